@@ -1,0 +1,57 @@
+#include "board.h"
+
+CellPos HomeCell(int32_t tile) {
+    return {(tile - 1) % kBoardSide + 1, (tile - 1) / kBoardSide + 1};
+}
+
+static int32_t CellIndex(CellPos cell) {
+    return (cell.Col - 1) * kBoardSide + (cell.Row - 1);
+}
+
+int32_t& CellAt(Board& board, CellPos cell) {
+    return board.Cells[CellIndex(cell)];
+}
+
+int32_t CellAt(const Board& board, CellPos cell) {
+    return board.Cells[CellIndex(cell)];
+}
+
+MoveDir TryMoveTile(Board& board, int32_t tile) {
+    if (tile < 1 || tile > kTileCount) {
+        return MoveDir::None;
+    }
+    CellPos& t = board.TilePos[tile];
+    CellPos& e = board.EmptyPos;
+    if (e.Row == t.Row && e.Col == t.Col + 1) {
+        e.Col -= 1;
+        t.Col += 1;
+        return MoveDir::Right;
+    }
+    if (e.Row == t.Row && e.Col == t.Col - 1) {
+        e.Col += 1;
+        t.Col -= 1;
+        return MoveDir::Left;
+    }
+    if (e.Row == t.Row + 1 && e.Col == t.Col) {
+        e.Row -= 1;
+        t.Row += 1;
+        return MoveDir::Down;
+    }
+    if (e.Row == t.Row - 1 && e.Col == t.Col) {
+        e.Row += 1;
+        t.Row -= 1;
+        return MoveDir::Up;
+    }
+    return MoveDir::None;
+}
+
+void RebuildCells(Board& board) {
+    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        CellAt(board, board.TilePos[tile]) = tile;
+    }
+    CellAt(board, board.EmptyPos) = kEmptyCell;
+}
+
+bool HomeHoldsTile(const Board& board, int32_t tile) {
+    return CellAt(board, HomeCell(tile)) == tile;
+}

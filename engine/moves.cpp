@@ -1,0 +1,38 @@
+#include "moves.h"
+
+#include "decimal.h"
+
+void CommitMove(Board& board, GameSession& session) {
+    RebuildCells(board);
+    CountMoveAndCheckSolved(board, session);
+}
+
+void CountMoveAndCheckSolved(Board& board, GameSession& session) {
+    if (!session.GameRunning) {
+        return;
+    }
+    session.MoveCount += 1;
+    if (session.OnMovesText) {
+        session.OnMovesText(MovesText(session.MoveCount));
+    }
+
+    auto next = board.ReadingOrder.begin();
+    for (int32_t row = 1; row <= kBoardSide; ++row) {
+        for (int32_t col = 1; col <= kBoardSide; ++col) {
+            *next++ = CellAt(board, CellPos{col, row});
+        }
+    }
+    // Every tile on its home cell, which leaves the empty cell in the last one. Merely ascending
+    // cells would also accept the empty cell first with tiles 14 and 15 swapped behind it.
+    bool solved = true;
+    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        solved = solved && board.ReadingOrder[tile - 1] == tile;
+    }
+    if (solved && session.OnSolved) {
+        session.OnSolved();
+    }
+}
+
+std::u16string MovesText(int32_t moves) {
+    return u"Ходов: " + Decimal(moves);
+}
