@@ -37,8 +37,8 @@ void StartPlay(GameSession& session) {
 }
 
 uint32_t ClockSeed() {
-    const auto ticks = static_cast<uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
@@ -46,7 +46,6 @@ int32_t ShufflePercent(int32_t i, int32_t count) {
     const int64_t scaled = int64_t{i} * 100;
     const int64_t quotient = scaled / count;
     const int64_t twiceRemainder = 2 * (scaled % count);
-    const bool roundUp =
-        twiceRemainder > count || (twiceRemainder == count && quotient % 2 == 1);
+    const bool roundUp = twiceRemainder > count || (twiceRemainder == count && quotient % 2 == 1);
     return static_cast<int32_t>(quotient + (roundUp ? 1 : 0));
 }

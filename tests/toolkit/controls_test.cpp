@@ -1,0 +1,116 @@
+// How controls on a form meet the mouse and the eye: routing by stacking order, hover and
+// leave, highlight colours, status bar panels and the progress bar's repaints.
+#include <gtest/gtest.h>
+#include <QImage>
+
+#include "form.h"
+#include "label.h"
+#include "progress_bar.h"
+#include "recording_pacer.h"
+#include "status_bar.h"
+#include "user_input.h"
+
+namespace {
+
+// Two labels overlapping by ten pixels on a navy form; `upper` was created later, so it is on top.
+class OverlappingLabels : public testing::Test {
+protected:
+    OverlappingLabels() {
+        form.SetClientSize(200, 100);
+        form.SetColour(tk::clNavy);
+        for (tk::Label* label : {&lower, &upper}) {
+            label->OnClick = [this, label] { events.push_back("click " + label->Caption()); };
+            label->OnMouseMove = [this, label] { events.push_back("move " + label->Caption()); };
+            label->OnMouseLeave = [this, label] { events.push_back("leave " + label->Caption()); };
+        }
+        lower.SetCaption("lower");
+        lower.SetBounds(10, 10, 100, 40);
+        upper.SetCaption("upper");
+        upper.SetBounds(100, 10, 80, 40);
+        form.Show();
+    }
+
+    tk::Form form{tk::Border::None};
+    tk::Label lower{&form};
+    tk::Label upper{&form};
+    std::vector<QString> events;
+};
+
+TEST_F(OverlappingLabels, ClickGoesToTheTopmostVisibleControlByItsRectangle) {
+    struct Case {
+        QPoint point;
+        bool upperVisible;
+        const char* expected;  // nullptr: nobody gets the click
+    };
+    for (const Case& c :
+         {Case{{50, 30}, true, "click lower"}, Case{{105, 30}, true, "click upper"},
+          Case{{105, 30}, false, "click lower"}, Case{{150, 30}, true, "click upper"},
+          Case{{150, 30}, false, nullptr}, Case{{5, 5}, true, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.point.x() << "," << c.point.y());
+        upper.SetVisible(c.upperVisible);
+        events.clear();
+        ClickAt(form, c.point);
+        std::vector<QString> clicks;
+        for (const QString& event : events) {
+            if (event.startsWith("click")) {
+                clicks.push_back(event);
+            }
+        }
+        if (c.expected) {
+            EXPECT_EQ(clicks, std::vector<QString>{c.expected});
+        } else {
+            EXPECT_TRUE(clicks.empty());
+        }
+    }
+}
+
+TEST_F(OverlappingLabels, HoverAndLeaveFollowThePointer) {
+    HoverAt(form, {20, 20});
+    HoverAt(form, {105, 20});
+    HoverAt(form, {190, 90});
+    const std::vector<QString> expected{"move lower", "leave lower", "move upper", "leave upper"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(OverlappingLabels, OnlyAnOpaqueLabelShowsItsColour) {
+    upper.SetColour(tk::clPurple);
+    const QPoint inside(170, 45);  // below the text, inside the upper label only
+    EXPECT_EQ(form.grab().toImage().pixelColor(inside), tk::clNavy);
+    upper.SetTransparent(false);
+    EXPECT_EQ(form.grab().toImage().pixelColor(inside), tk::clPurple);
+    upper.SetTransparent(true);
+    EXPECT_EQ(form.grab().toImage().pixelColor(inside), tk::clNavy);
+}
+
+TEST(StatusBar, PanelsHaveTheirWidthsAndTheLastTakesTheRest) {
+    tk::Form form(tk::Border::None);
+    form.SetClientSize(436, 17);
+    tk::StatusBar bar(&form, {{260, tk::HAlign::Left, ""},
+                              {90, tk::HAlign::Left, "Время: 00:00:00"},
+                              {70, tk::HAlign::Right, "Ходов: 0"}});
+    bar.setGeometry(0, 0, 436, 17);
+    EXPECT_EQ(bar.PanelRect(0).left(), 0);
+    EXPECT_EQ(bar.PanelRect(1).left(), 260);
+    EXPECT_EQ(bar.PanelRect(2).left(), 350);
+    EXPECT_EQ(bar.PanelRect(2).right(), 435);
+    EXPECT_EQ(bar.PanelText(1), "Время: 00:00:00");
+    bar.SetPanelText(2, "Ходов: 12");
+    EXPECT_EQ(bar.PanelText(2), "Ходов: 12");
+}
+
+TEST(ProgressBar, RepaintsAtOnceOnlyWhenThePositionChanges) {
+    tk::Form form(tk::Border::None);
+    tk::ProgressBar bar(&form);
+    bar.setObjectName("bar");
+    bar.setGeometry(0, 0, 100, 20);
+    form.Show();
+    RecordingPacer pacer;
+    tk::ScopedPacer scoped(pacer);
+    for (int percent : {0, 1, 1, 1, 2, 2, 100, 150}) {
+        bar.SetPosition(percent);
+    }
+    EXPECT_EQ(pacer.Count(RecordingPacer::Step::Repaint), 3);
+    EXPECT_EQ(bar.Position(), 100);
+}
+
+}  // namespace

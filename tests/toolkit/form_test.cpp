@@ -1,0 +1,126 @@
+// Form life: the show handler, close commands that hide or are cancelled, modal showing, the
+// confirmation box, titles and centring.
+#include "form.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "application.h"
+#include "confirm_dialog.h"
+#include "screen.h"
+#include "timer.h"
+#include "user_input.h"
+
+namespace {
+
+TEST(Form, ShowHandlerRunsBeforeTheFormAppearsAndOnlyWhenItWasHidden) {
+    tk::Form form(tk::Border::None);
+    std::vector<bool> visibleDuringShow;
+    form.OnShow = [&] { visibleDuringShow.push_back(form.Visible()); };
+    form.Show();
+    form.Show();
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(visibleDuringShow, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(form.Visible());
+}
+
+TEST(Form, CloseHandlerChoosesBetweenHidingAndCancelling) {
+    for (tk::CloseAction action : {tk::CloseAction::Hide, tk::CloseAction::None}) {
+        tk::Form form(tk::Border::Single);
+        int asked = 0;
+        form.OnClose = [&](tk::CloseAction& chosen) {
+            ++asked;
+            chosen = action;
+        };
+        form.Show();
+        form.Close();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(form.Visible(), action == tk::CloseAction::None);
+    }
+}
+
+TEST(Form, ShowModalWaitsForTheCloseWhileTimersTick) {
+    tk::Form other(tk::Border::None);
+    other.Show();
+    tk::Form modal(tk::Border::Single);
+    tk::Timer timer(5);
+    int ticks = 0;
+    bool otherBlocked = false;
+    timer.OnTimer = [&] {
+        ++ticks;
+        otherBlocked = QApplication::activeModalWidget() == &modal;
+        if (ticks == 5) {
+            modal.Close();
+        }
+    };
+    modal.ShowModal();
+    EXPECT_EQ(ticks, 5) << "the modal loop returned only after the close";
+    EXPECT_TRUE(otherBlocked);
+    EXPECT_FALSE(modal.Visible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(Form, BorderlessFormsShowTheProgramTitleFramedOnesTheirCaption) {
+    tk::Form borderless(tk::Border::None);
+    tk::Form framed(tk::Border::Single);
+    borderless.SetCaption("Победа!");
+    framed.SetCaption("Об Авторе...");
+    EXPECT_EQ(borderless.windowTitle(), tk::Application::Title());
+    EXPECT_EQ(borderless.Caption(), "Победа!");
+    EXPECT_EQ(framed.windowTitle(), "Об Авторе...");
+}
+
+TEST(Form, CentreOnScreenTruncatesTheHalves) {
+    tk::Form form(tk::Border::None);
+    form.SetClientSize(393, 487);
+    tk::CentreOnScreen(form);
+    const QSize screen = tk::PrimaryScreenSize();
+    EXPECT_EQ(form.Left(), (screen.width() - 393) / 2);
+    EXPECT_EQ(form.Top(), (screen.height() - 487) / 2);
+}
+
+struct ConfirmCase {
+    Answer answer;
+    bool expected;
+};
+
+void PrintTo(const ConfirmCase& c, std::ostream* out) {
+    *out << "answer " << static_cast<int>(c.answer);
+}
+
+class ConfirmBox : public testing::TestWithParam<ConfirmCase> {};
+
+TEST_P(ConfirmBox, OnlyYesConfirms) {
+    QString title, text, defaultButton;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPoint centre;
+    AnswerNextModalBox(GetParam().answer, [&](QWidget& box) {
+        auto& messageBox = static_cast<QMessageBox&>(box);
+        title = messageBox.windowTitle();
+        text = messageBox.text();
+        icon = messageBox.icon();
+        defaultButton = messageBox.defaultButton()->text();
+        centre = messageBox.frameGeometry().center();
+    });
+    EXPECT_EQ(tk::Confirm("Вы уверены?"), GetParam().expected);
+    EXPECT_EQ(title, "Confirm");
+    EXPECT_EQ(text, "Вы уверены?");
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(defaultButton, "&Yes");
+    const QPoint screenCentre(tk::PrimaryScreenSize().width() / 2,
+                              tk::PrimaryScreenSize().height() / 2);
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConfirmBox,
+                         testing::Values(ConfirmCase{Answer::Yes, true},
+                                         ConfirmCase{Answer::No, false},
+                                         ConfirmCase{Answer::Escape, false},
+                                         ConfirmCase{Answer::CloseBox, false}));
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "application.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdlib>
+
+#include "font.h"
+
+namespace tk {
+
+namespace {
+Application* instance = nullptr;
+QString title;
+int signalPipe[2] = {-1, -1};
+
+// Only async-signal-safe work here: the event loop picks the byte up.
+void ForwardSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+}  // namespace
+
+// Qt turns the end of the desktop session into a Quit event, which by default would close every
+// window in turn and so ask the game's question; it ends the program like a task-bar close instead.
+class Application::QtApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Quit) {
+            Application::Terminate();
+            return true;
+        }
+        return QApplication::event(event);
+    }
+};
+
+Application::Application(int& argc, char** argv) {
+    instance = this;
+    qt_ = std::make_unique<QtApplication>(argc, argv);
+    qt_->setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
+    QApplication::setFont(ToQFont(Font{}));
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+        signalNotifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(signalNotifier_.get(), &QSocketNotifier::activated, [] {
+            char byte;
+            [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
+            Terminate();
+        });
+        struct sigaction action = {};
+        action.sa_handler = ForwardSignal;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+    }
+}
+
+Application::~Application() {
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
+    signalNotifier_.reset();
+    for (int& end : signalPipe) {
+        if (end >= 0) {
+            ::close(end);
+            end = -1;
+        }
+    }
+    forms_.clear();
+    qt_.reset();
+    instance = nullptr;
+}
+
+bool Application::DisplayConfigured() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const QString& Application::Title() {
+    return title;
+}
+
+void Application::SetTitle(const QString& newTitle) {
+    title = newTitle;
+}
+
+void Application::SetIcon(const QIcon& icon) {
+    QApplication::setWindowIcon(icon);
+}
+
+bool Application::IsMainForm(const Form& form) {
+    return instance && instance->MainForm() == &form;
+}
+
+int Application::Run() {
+    if (Form* main = MainForm()) {
+        main->Show();
+    }
+    return QApplication::exec();
+}
+
+void Application::Terminate() {
+    if (instance && instance->MainForm()) {
+        instance->MainForm()->Close();
+    }
+}
+
+void Application::EndEventLoop() {
+    QCoreApplication::exit(0);
+}
+
+}  // namespace tk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "form.h"
+
+class QSocketNotifier;
+
+namespace tk {
+
+// The program: its title, its forms and the event loop. The first form created is the main
+// form; the program runs until the main form closes, never because the last window was hidden.
+// SIGTERM, SIGINT and the end of the desktop session close the main form, like the close
+// command of a task-bar entry, and nothing else is asked.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Whether a graphical display is configured at all; Qt aborts without one.
+    static bool DisplayConfigured();
+
+    // Set before the forms are created: borderless forms show it in the task bar.
+    static const QString& Title();
+    void SetTitle(const QString& title);
+    void SetIcon(const QIcon& icon);
+
+    template <class F>
+    F* CreateForm() {
+        auto form = std::make_unique<F>();
+        F* created = form.get();
+        forms_.push_back(std::move(form));
+        return created;
+    }
+    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    static bool IsMainForm(const Form& form);
+
+    // Shows the main form and runs the event loop until it closes; returns the exit status.
+    int Run();
+    // The close command of the program's task-bar entry.
+    static void Terminate();
+    static void EndEventLoop();
+
+private:
+    class QtApplication;
+
+    std::unique_ptr<QtApplication> qt_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::unique_ptr<QSocketNotifier> signalNotifier_;
+};
+
+}  // namespace tk

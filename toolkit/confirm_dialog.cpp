@@ -1,0 +1,28 @@
+#include "confirm_dialog.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "screen.h"
+
+namespace tk {
+
+bool Confirm(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.setWindowModality(Qt::ApplicationModal);
+
+    // Lay the box out first, so that it can be centred by its real size before it appears.
+    box.ensurePolished();
+    box.adjustSize();
+    const QSize screen = PrimaryScreenSize();
+    box.move((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2);
+
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+}  // namespace tk

@@ -1,0 +1,21 @@
+#include "font.h"
+
+namespace tk {
+
+QFont ToQFont(const Font& font) {
+    QFont qfont(font.Name);
+    qfont.setPixelSize(font.Height);
+    qfont.setBold(font.Style.Bold);
+    qfont.setItalic(font.Style.Italic);
+    qfont.setUnderline(font.Style.Underline);
+    qfont.setStrikeOut(font.Style.StrikeOut);
+    return qfont;
+}
+
+void InstallFontSubstitutes() {
+    const QString metricTwin = QStringLiteral("Liberation Sans");
+    QFont::insertSubstitution(QStringLiteral("Arial"), metricTwin);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), metricTwin);
+}
+
+}  // namespace tk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "colours.h"
+
+namespace tk {
+
+struct FontStyles {
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    friend bool operator==(const FontStyles&, const FontStyles&) = default;
+};
+
+// A font as the windows describe it: a face, a character height in pixels, styles and a colour.
+struct Font {
+    QString Name = QStringLiteral("MS Sans Serif");
+    int Height = 11;
+    FontStyles Style;
+    QColor Colour{Qt::black};
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+QFont ToQFont(const Font& font);
+
+// Maps the faces the windows ask for onto faces a Linux desktop has: Arial onto its metric twin
+// Liberation Sans, and the old bitmap sans onto the same face, which also covers Cyrillic.
+void InstallFontSubstitutes();
+
+}  // namespace tk

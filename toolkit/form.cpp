@@ -1,0 +1,112 @@
+#include "form.h"
+
+#include <QCloseEvent>
+
+#include "application.h"
+
+namespace tk {
+
+static Qt::WindowFlags FlagsFor(Border border, bool inTaskBar) {
+    // A tool window is transient for the application, so task bars leave it out.
+    const Qt::WindowFlags base = inTaskBar ? Qt::Window : Qt::Tool;
+    switch (border) {
+        case Border::None:
+            return base | Qt::FramelessWindowHint;
+        case Border::Single:
+            return base | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint;
+        case Border::SingleMinimise:
+            return base | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    }
+    return base;
+}
+
+Form::Form(Border border, bool inTaskBar)
+    : QWidget(nullptr, FlagsFor(border, inTaskBar)), border_(border) {
+    ApplyTitle();
+}
+
+// A borderless window never shows its caption; the task bar shows the program's title for it.
+void Form::ApplyTitle() {
+    setWindowTitle(border_ == Border::None ? Application::Title() : caption_);
+}
+
+void Form::SetCaption(const QString& caption) {
+    if (caption != caption_) {
+        caption_ = caption;
+        ApplyTitle();
+    }
+}
+
+void Form::SetIcon(const QIcon& icon) {
+    setWindowIcon(icon);
+}
+
+void Form::SetColour(const QColor& colour) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void Form::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
+
+void Form::SetPosition(int left, int top) {
+    move(left, top);
+}
+
+void Form::Show() {
+    if (isVisible()) {
+        raise();
+        return;
+    }
+    if (OnShow) {
+        OnShow();
+    }
+    show();
+}
+
+void Form::Hide() {
+    hide();
+}
+
+void Form::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::Close() {
+    close();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    CloseAction action = CloseAction::Hide;
+    if (OnClose) {
+        OnClose(action);
+    }
+    if (action == CloseAction::None) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (Application::IsMainForm(*this)) {
+        Application::EndEventLoop();
+    }
+}
+
+// Minimising hides a window too, but only a real hide ends a modal showing.
+void Form::hideEvent(QHideEvent*) {
+    if (modalLoop_ && !isVisible()) {
+        modalLoop_->quit();
+    }
+}
+
+}  // namespace tk

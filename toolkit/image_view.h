@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPixmap>
+
+#include "control.h"
+
+namespace tk {
+
+// Shows a picture at its top-left corner; with AutoSize it takes the picture's size.
+class ImageView : public Control {
+public:
+    explicit ImageView(QWidget* parent);
+
+    const QPixmap& Picture() const { return picture_; }
+    // Pictures are shared, not copied, so handing one from view to view costs nothing.
+    void SetPicture(const QPixmap& picture);
+    void SetAutoSize(bool autoSize);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FitToPicture();
+
+    QPixmap picture_;
+    bool autoSize_ = false;
+};
+
+}  // namespace tk

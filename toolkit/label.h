@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include "alignment.h"
+#include "control.h"
+#include "font.h"
+
+namespace tk {
+
+// A text label of fixed size. Its background colour shows only while it is not transparent;
+// text that does not fit is cut off at its edges.
+class Label : public Control {
+public:
+    explicit Label(QWidget* parent);
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+    const Font& TextFont() const { return font_; }
+    void SetTextFont(const Font& font);
+    void SetFontColour(const QColor& colour);
+    void SetFontStyle(const FontStyles& style);
+
+    void SetAlignment(HAlign alignment);
+    void SetLayout(VAlign layout);
+    void SetWordWrap(bool wrap);
+
+    const QColor& Colour() const { return colour_; }
+    void SetColour(const QColor& colour);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    Font font_;
+    QFont qfont_;
+    HAlign alignment_ = HAlign::Left;
+    VAlign layout_ = VAlign::Top;
+    bool wordWrap_ = false;
+    QColor colour_;
+    bool transparent_ = true;
+};
+
+}  // namespace tk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tk {
+
+// A bar filled from 0 to 100 per cent. A new position is painted at once, even when no event
+// loop runs, so long jobs can show their progress; an unchanged position paints nothing.
+class ProgressBar : public QWidget {
+public:
+    explicit ProgressBar(QWidget* parent);
+
+    int Position() const { return position_; }
+    void SetPosition(int percent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int position_ = 0;
+};
+
+}  // namespace tk
