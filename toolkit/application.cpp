@@ -71,7 +71,7 @@ Application::~Application() {
             end = -1;
         }
     }
-    forms_.clear();
+    DestroyForms();
     qt_.reset();
     instance = nullptr;
 }
@@ -96,6 +96,20 @@ void Application::SetTitle(const QString& newTitle) {
 
 void Application::SetIcon(const QIcon& icon) {
     QApplication::setWindowIcon(icon);
+}
+
+std::vector<Form*> Application::Forms() const {
+    std::vector<Form*> forms;
+    for (const auto& form : forms_) {
+        forms.push_back(form.get());
+    }
+    return forms;
+}
+
+void Application::DestroyForms() {
+    while (!forms_.empty()) {
+        forms_.pop_back();
+    }
 }
 
 bool Application::IsMainForm(const Form& form) {

@@ -38,6 +38,9 @@ public:
         return created;
     }
     Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    std::vector<Form*> Forms() const;
+    // Destroys the forms, the last created first, as the program does when it ends.
+    void DestroyForms();
     static bool IsMainForm(const Form& form);
 
     // Shows the main form and runs the event loop until it closes; returns the exit status.

@@ -1,8 +1,13 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QWindow>
 
 #include "application.h"
+#include "pacing.h"
+#include "timer.h"
 
 namespace tk {
 
@@ -67,6 +72,21 @@ void Form::Show() {
         OnShow();
     }
     show();
+}
+
+void Form::ShowOnScreen() {
+    Show();
+    // A window can only be painted once the window system has mapped it; a window manager
+    // that never does so must not hang the program.
+    constexpr int kMapLimitMs = 1000;
+    const QDeadlineTimer deadline(kMapLimitMs);
+    TimerHold hold;
+    while (!windowHandle()->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
+        QThread::msleep(1);
+    }
+    RepaintNow(*this);
 }
 
 void Form::Hide() {

@@ -37,6 +37,10 @@ public:
 
     bool Visible() const { return isVisible(); }
     void Show();
+    // Shows the form and paints it on screen before returning, for a window that must be seen
+    // while a long job keeps the event loop away. Waiting for the window system handles no input
+    // and lets no timer tick.
+    void ShowOnScreen();
     void Hide();
     // Shows the form and waits until it is hidden or closed; meanwhile the other windows take no
     // input, but timers tick and windows repaint.

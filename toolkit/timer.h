@@ -10,6 +10,9 @@ namespace tk {
 class Timer {
 public:
     explicit Timer(int intervalMs = 0);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
 
     int Interval() const { return interval_; }
     void SetInterval(int intervalMs);
@@ -22,8 +25,22 @@ public:
     std::function<void()> OnTimer;
 
 private:
+    friend class TimerHold;
+    void Elapsed();
+
     QTimer timer_;
     int interval_ = 0;
+    bool missed_ = false;
+};
+
+// While one lives, ticks that fall due are held back and each timer's are delivered as a single
+// tick once the current handler has returned, as if the event loop had been busy all along.
+class TimerHold {
+public:
+    TimerHold();
+    ~TimerHold();
+    TimerHold(const TimerHold&) = delete;
+    TimerHold& operator=(const TimerHold&) = delete;
 };
 
 }  // namespace tk

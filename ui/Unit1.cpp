@@ -1,0 +1,195 @@
+#include "Unit1.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "colours.h"
+#include "confirm_dialog.h"
+#include "game_state.h"
+#include "moves.h"
+#include "new_game.h"
+#include "pacing.h"
+#include "product.h"
+#include "program.h"
+#include "qt_text.h"
+#include "screen.h"
+#include "status_texts.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kFieldSide = kBoardSide * TileSize;
+constexpr int kStatusBarHeight = 17;
+
+// A sliding tile covers its 109 pixels in nine painted steps and a last unpainted one.
+constexpr int kSlideSteps = 9;
+constexpr int kSlideStep = 12;
+static_assert(kSlideSteps * kSlideStep + 1 == TileSize);
+
+QPoint UnitStep(MoveDir dir) {
+    switch (dir) {
+        case MoveDir::Right:
+            return {1, 0};
+        case MoveDir::Left:
+            return {-1, 0};
+        case MoveDir::Down:
+            return {0, 1};
+        case MoveDir::Up:
+            return {0, -1};
+        case MoveDir::None:
+            break;
+    }
+    return {0, 0};
+}
+
+QPoint CellCorner(CellPos cell) {
+    return {(cell.Col - 1) * TileSize, (cell.Row - 1) * TileSize};
+}
+
+}  // namespace
+
+TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
+    SetClientSize(kFieldSide, kFieldSide + kStatusBarHeight);
+    SetColour(tk::clNavy);
+
+    const Pictures& pictures = ProgramPictures();
+    for (int i = 0; i < 2 * kTileCount; ++i) {
+        Image[i] = new tk::ImageView(this);
+        Image[i]->SetAutoSize(true);
+        Image[i]->SetPicture(i < kTileCount ? pictures.TileNormal[i]
+                                            : pictures.TileInPlace[i - kTileCount]);
+        Image[i]->SetVisible(false);
+    }
+    using Handler = void (TForm1::*)();
+    static constexpr std::array<Handler, kTileCount> kClickHandlers{
+        &TForm1::Label1Click,  &TForm1::Label2Click,  &TForm1::Label3Click,  &TForm1::Label4Click,
+        &TForm1::Label5Click,  &TForm1::Label6Click,  &TForm1::Label7Click,  &TForm1::Label8Click,
+        &TForm1::Label9Click,  &TForm1::Label10Click, &TForm1::Label11Click, &TForm1::Label12Click,
+        &TForm1::Label13Click, &TForm1::Label14Click, &TForm1::Label15Click};
+    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        tk::ImageView* view = new tk::ImageView(this);
+        view->setObjectName(QStringLiteral("label%1").arg(tile));
+        view->move(CellCorner(HomeCell(tile)));
+        view->SetAutoSize(true);
+        view->SetHandCursor(true);
+        view->OnClick = [this, handler = kClickHandlers[tile - 1]] { (this->*handler)(); };
+        label[tile - 1] = view;
+    }
+
+    StatusBar1 = new tk::StatusBar(this, {{260, tk::HAlign::Left, QString()},
+                                          {90, tk::HAlign::Left, ToQString(ClockText(0))},
+                                          {70, tk::HAlign::Right, ToQString(MovesText(0))}});
+    StatusBar1->setGeometry(0, kFieldSide, kFieldSide, kStatusBarHeight);
+
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer2.OnTimer = [this] { Timer2Timer(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](tk::CloseAction& action) { FormClose(action); };
+    Session.OnMovesText = [this](const std::u16string& text) {
+        StatusBar1->SetPanelText(MovesPanel, ToQString(text));
+    };
+    Session.OnSolved = [this] {
+        Form4->Show();
+        Hide();
+    };
+    setObjectName(QStringLiteral("Form1"));
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    Session.OnMovesText = nullptr;
+    Session.OnSolved = nullptr;
+}
+
+void TForm1::FormCreate() {
+    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        TileView(tile).SetPicture(Image[kTileCount + tile - 1]->Picture());
+    }
+}
+
+void TForm1::SizeTiles() {
+    for (tk::ImageView* view : label) {
+        view->resize(TileSize, TileSize);
+    }
+}
+
+void TForm1::PlaceTiles() {
+    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        TileView(tile).move(CellCorner(GameBoard.TilePos[tile]));
+    }
+    CommitMove(GameBoard, Session);
+}
+
+void TForm1::ShowTilePicture(int32_t tile) {
+    const int holder = HomeHoldsTile(GameBoard, tile) ? kTileCount + tile - 1 : tile - 1;
+    TileView(tile).SetPicture(Image[holder]->Picture());
+}
+
+// The new game: everything is set up and shuffled before the window appears, while the menu is
+// still on screen and the progress window shows how far the shuffle has come.
+void TForm1::FormShow() {
+    BeginNewGame(Session, Form2->MenuAnimation);
+    // A game won before its first clock tick must not show the last game's time.
+    StatusBar1->SetPanelText(ClockPanel, ToQString(ClockText(0)));
+    SetCaption(ToQString(kProgramVersionTitle) + ' ' + ToQString(kCreditLine));
+    ResetBanner(Session);
+    Timer2.SetInterval(0);
+    const int32_t count = Form2->ShuffleCount;
+    SizeTiles();
+    ResetToSolved(GameBoard, Session);
+    PlaceTiles();
+
+    Form3->ProgressBar1->SetPosition(0);
+    Form3->ShowOnScreen();
+    Shuffle(
+        count, [this](int32_t tile) { LabelClick(tile); },
+        [](int32_t percent) { Form3->ProgressBar1->SetPosition(percent); }, ShuffleSeed());
+    Form3->Close();
+
+    StartPlay(Session);
+    tk::CentreOnScreen(*this);
+    Timer1.SetInterval(1000);
+    Timer2.SetInterval(500);
+    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        ShowTilePicture(tile);
+    }
+}
+
+void TForm1::LabelClick(int32_t tile) {
+    const MoveDir dir = TryMoveTile(GameBoard, tile);
+    if (dir == MoveDir::None) {
+        return;
+    }
+    tk::ImageView& view = TileView(tile);
+    const QPoint step = UnitStep(dir);
+    if (Session.TileAnimation) {
+        for (int i = 0; i < kSlideSteps; ++i) {
+            view.move(view.pos() + step * kSlideStep);
+            tk::RepaintNow(*this);
+            tk::SleepMs(Session.StepDelayMs);
+        }
+        view.move(view.pos() + step);
+    } else {
+        view.move(view.pos() + step * TileSize);
+    }
+    CommitMove(GameBoard, Session);
+    ShowTilePicture(tile);
+}
+
+void TForm1::FormClose(tk::CloseAction& action) {
+    if (tk::Confirm(QStringLiteral("Вы действительно хотите прервать игру?"))) {
+        Form2->Show();
+        action = tk::CloseAction::Hide;
+    } else {
+        action = tk::CloseAction::None;
+    }
+}
+
+void TForm1::Timer1Timer() {
+    StatusBar1->SetPanelText(ClockPanel, ToQString(ClockTick(Session)));
+}
+
+void TForm1::Timer2Timer() {
+    StatusBar1->SetPanelText(BannerPanel, ToQString(RotateBanner(Session)));
+}

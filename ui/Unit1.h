@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board.h"
+#include "form.h"
+#include "image_view.h"
+#include "status_bar.h"
+#include "timer.h"
+
+// The game window: the board of fifteen tiles on a navy field, with the banner, the clock and
+// the moves in the status bar below it. Every showing starts a new game.
+class TForm1 : public tk::Form {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    enum StatusPanel { BannerPanel, ClockPanel, MovesPanel };
+
+    // label[0] … label[14] are the tile views label1 … label15.
+    std::array<tk::ImageView*, kTileCount> label;
+    // Image[0] … Image[29] are the picture holders Image1 … Image30: the normal pictures of
+    // tiles 1 … 15, then their in-place pictures. They are never on screen.
+    std::array<tk::ImageView*, 2 * kTileCount> Image;
+    tk::StatusBar* StatusBar1;
+    tk::Timer Timer1{0};
+    tk::Timer Timer2{250};
+
+    void SizeTiles();
+    void PlaceTiles();
+    void ShowTilePicture(int32_t tile);
+
+    // A click on a tile view, by the player or by the shuffle.
+    void LabelClick(int32_t tile);
+    void Label1Click() { LabelClick(1); }
+    void Label2Click() { LabelClick(2); }
+    void Label3Click() { LabelClick(3); }
+    void Label4Click() { LabelClick(4); }
+    void Label5Click() { LabelClick(5); }
+    void Label6Click() { LabelClick(6); }
+    void Label7Click() { LabelClick(7); }
+    void Label8Click() { LabelClick(8); }
+    void Label9Click() { LabelClick(9); }
+    void Label10Click() { LabelClick(10); }
+    void Label11Click() { LabelClick(11); }
+    void Label12Click() { LabelClick(12); }
+    void Label13Click() { LabelClick(13); }
+    void Label14Click() { LabelClick(14); }
+    void Label15Click() { LabelClick(15); }
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose(tk::CloseAction& action);
+    void Timer1Timer();
+    void Timer2Timer();
+
+    tk::ImageView& TileView(int32_t tile) { return *label[tile - 1]; }
+};
+
+extern TForm1* Form1;

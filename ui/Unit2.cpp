@@ -1,0 +1,238 @@
+#include "Unit2.h"
+
+#include "Unit1.h"
+#include "Unit5.h"
+#include "colours.h"
+#include "pacing.h"
+#include "product.h"
+#include "program.h"
+#include "qt_text.h"
+#include "screen.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The main items stand one under another where the level list arrives, each box one pixel into
+// the next; the level items stand closer, five pixels into the next.
+constexpr int kItemLeft = 104;
+constexpr int kItemWidth = 185;
+constexpr int kListTop = 228;
+constexpr int kMainItemPitch = 40;
+constexpr int kMainItemHeight = 41;
+constexpr int kLevelItemPitch = 32;
+constexpr int kLevelItemHeight = 37;
+
+// An item slides in twelve equal steps, one item after another.
+constexpr int kSlideSteps = 12;
+constexpr int kMainItemStep = 25;   // out to the left, clear of the window
+constexpr int kLevelItemStep = 26;  // in from beyond the right edge to where the main items stood
+constexpr int kSlideStepMs = 1;
+constexpr int kBlinkStepMs = 100;
+
+constexpr int kMarkerGap = 25;  // spaces between ">>>" and "<<<", room for the longest level
+
+QRect MainItemBox(int row) {
+    return {kItemLeft, kListTop + row * kMainItemPitch, kItemWidth, kMainItemHeight};
+}
+
+QRect LevelItemBox(int level) {
+    return {kItemLeft + kSlideSteps * kLevelItemStep, kListTop + level * kLevelItemPitch,
+            kItemWidth, kLevelItemHeight};
+}
+
+tk::Font Arial(int height, tk::FontStyles style, const QColor& colour) {
+    return {QStringLiteral("Arial"), height, style, colour};
+}
+
+constexpr tk::FontStyles kBold{.Bold = true};
+constexpr tk::FontStyles kBoldStrikeOut{.Bold = true, .StrikeOut = true};
+
+}  // namespace
+
+TForm2::TForm2() : tk::Form(tk::Border::None) {
+    setObjectName(QStringLiteral("Form2"));
+    SetCaption(QStringLiteral("Добро пожаловать!"));
+    SetIcon(ProgramPictures().Icon);
+
+    Image1 = new tk::ImageView(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->SetAutoSize(true);
+    Image1->SetPicture(ProgramPictures().MenuBackground);
+
+    Label1 = AddLabel("Label1", {120, 140, 153, 53}, QStringLiteral("МЕНЮ"),
+                      Arial(45, {.Bold = true, .Underline = true}, tk::clLime));
+    Label1->SetLayout(tk::VAlign::Top);
+    Label4 = AddItem("Label4", MainItemBox(3), QStringLiteral("ВЫХОД"));
+    Label5 =
+        AddLabel("Label5", {0, 444, 393, 41}, ToQString(kCreditLine), Arial(21, {}, tk::clWhite));
+    Label11 = AddItem("Label11", {57, 404, 128, 37}, QStringLiteral("ИГРАТЬ"));
+    Label11->SetFontColour(tk::clGray);
+    Label11->SetVisible(false);
+    Label12 = AddItem("Label12", {209, 404, 128, 37}, QStringLiteral("НАЗАД"));
+    Label12->SetVisible(false);
+    cursor = AddLabel("cursor", {32, kListTop, 329, 41},
+                      QStringLiteral(">>>") + QString(kMarkerGap, u' ') + QStringLiteral("<<<"),
+                      Arial(29, kBold, tk::clYellow));
+    cursor->SetHandCursor(true);
+    cursor->SetVisible(false);
+    Label2 = AddItem("Label2", MainItemBox(0), QStringLiteral("ИГРАТЬ"));
+    Label3 = AddItem("Label3", MainItemBox(2), QStringLiteral("ОБ АВТОРЕ"));
+    const char* const levelNames[] = {"Label6", "Label7", "Label8", "Label9", "Label10"};
+    for (int level = 0; level < int(kLevels.size()); ++level) {
+        levelItems_[level] =
+            AddItem(levelNames[level], LevelItemBox(level), ToQString(kLevels[level].Caption));
+    }
+    Label6 = levelItems_[0];
+    Label7 = levelItems_[1];
+    Label8 = levelItems_[2];
+    Label9 = levelItems_[3];
+    Label10 = levelItems_[4];
+    Label13 = AddItem("Label13", MainItemBox(1), QStringLiteral("АНИМАЦИЯ"));
+    mainItems_ = {Label2, Label13, Label3, Label4};
+
+    BindItem(*Label2, &TForm2::Label2Click, &TForm2::Label2MouseMove, &TForm2::Label2MouseLeave);
+    BindItem(*Label3, &TForm2::Label3Click, &TForm2::Label3MouseMove, &TForm2::Label3MouseLeave);
+    BindItem(*Label4, &TForm2::Label4Click, &TForm2::Label4MouseMove, &TForm2::Label4MouseLeave);
+    BindItem(*Label6, &TForm2::Label6Click, &TForm2::Label6MouseMove, &TForm2::Label6MouseLeave);
+    BindItem(*Label7, &TForm2::Label7Click, &TForm2::Label7MouseMove, &TForm2::Label7MouseLeave);
+    BindItem(*Label8, &TForm2::Label8Click, &TForm2::Label8MouseMove, &TForm2::Label8MouseLeave);
+    BindItem(*Label9, &TForm2::Label9Click, &TForm2::Label9MouseMove, &TForm2::Label9MouseLeave);
+    BindItem(*Label10, &TForm2::Label10Click, &TForm2::Label10MouseMove,
+             &TForm2::Label10MouseLeave);
+    BindItem(*Label11, &TForm2::Label11Click, &TForm2::Label11MouseMove,
+             &TForm2::Label11MouseLeave);
+    BindItem(*Label12, &TForm2::Label12Click, &TForm2::Label12MouseMove,
+             &TForm2::Label12MouseLeave);
+    BindItem(*Label13, &TForm2::Label13Click, &TForm2::Label13MouseMove,
+             &TForm2::Label13MouseLeave);
+
+    FormCreate();
+}
+
+void TForm2::FormCreate() {
+    MenuAnimation = true;
+    SetClientSize(Image1->Width(), Image1->Height());
+    tk::CentreOnScreen(*this);
+}
+
+tk::Label* TForm2::AddLabel(const char* name, const QRect& bounds, const QString& text,
+                            const tk::Font& font) {
+    auto* label = new tk::Label(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+    label->SetCaption(text);
+    label->SetTextFont(font);
+    label->SetAlignment(tk::HAlign::Centre);
+    label->SetLayout(tk::VAlign::Centre);
+    return label;
+}
+
+// An item shows its colour only while it is highlighted.
+tk::Label* TForm2::AddItem(const char* name, const QRect& bounds, const QString& text) {
+    tk::Label* item = AddLabel(name, bounds, text, Arial(32, kBold, tk::clAqua));
+    item->SetHandCursor(true);
+    item->SetColour(tk::clPurple);
+    return item;
+}
+
+void TForm2::BindItem(tk::Label& item, Handler click, Handler mouseMove, Handler mouseLeave) {
+    item.OnClick = [this, click] { (this->*click)(); };
+    item.OnMouseMove = [this, mouseMove] { (this->*mouseMove)(); };
+    item.OnMouseLeave = [this, mouseLeave] { (this->*mouseLeave)(); };
+}
+
+void TForm2::SetHighlight(tk::Label& item, bool on) {
+    item.SetTransparent(!on);
+}
+
+// Opens the level list. Every visit starts with no level chosen, so the start item stays grey
+// until the player picks one again.
+void TForm2::Label2Click() {
+    LevelChosen = false;
+    SetHighlight(*Label2, false);
+    Label11->SetFontColour(tk::clGray);
+    SlideMainItems(-1);
+    SlideLevelItems(+1);
+    Label11->SetVisible(true);
+    Label12->SetVisible(true);
+}
+
+// Closes the level list; the chosen count stays for the next visit.
+void TForm2::Label12Click() {
+    SetHighlight(*Label12, false);
+    Label11->SetVisible(false);
+    Label12->SetVisible(false);
+    cursor->SetVisible(false);
+    SlideLevelItems(-1);
+    SlideMainItems(+1);
+}
+
+void TForm2::Label3Click() {
+    Form5->ShowModal();
+}
+
+void TForm2::Label4Click() {
+    Close();
+}
+
+// The game window starts a new game as it is shown, so the menu goes only once it is ready.
+void TForm2::Label11Click() {
+    if (!LevelChosen) {
+        return;
+    }
+    Form1->Show();
+    Hide();
+}
+
+void TForm2::Label13Click() {
+    MenuAnimation = !MenuAnimation;
+    if (MenuAnimation) {
+        Label13->SetTextFont(Arial(32, kBold, tk::clAqua));
+    } else {
+        Label13->SetTextFont(Arial(32, kBoldStrikeOut, tk::clSkyBlue));
+    }
+}
+
+void TForm2::ChooseLevel(int level) {
+    ShuffleCount = kLevels[level].ShuffleCount;
+    cursor->SetTop(levelItems_[level]->Top());
+    cursor->SetVisible(true);
+    BlinkStartItem();
+    LevelChosen = true;
+}
+
+void TForm2::SlideMainItems(int d) {
+    SlideItems(mainItems_, kMainItemStep * d);
+}
+
+void TForm2::SlideLevelItems(int d) {
+    SlideItems(levelItems_, -kLevelItemStep * d);
+}
+
+// The items go one after another, the same order either way; each step is painted at once,
+// since no event is handled until the slide has ended.
+void TForm2::SlideItems(std::span<tk::Label* const> items, int step) {
+    for (tk::Label* item : items) {
+        if (!MenuAnimation) {
+            item->SetLeft(item->Left() + kSlideSteps * step);
+            continue;
+        }
+        for (int i = 0; i < kSlideSteps; ++i) {
+            item->SetLeft(item->Left() + step);
+            tk::RepaintNow(*this);
+            tk::SleepMs(kSlideStepMs);
+        }
+    }
+}
+
+void TForm2::BlinkStartItem() {
+    if (MenuAnimation) {
+        for (const QColor& colour : {tk::clAqua, tk::clRed, tk::clAqua, tk::clRed}) {
+            Label11->SetFontColour(colour);
+            tk::RepaintNow(*this);
+            tk::SleepMs(kBlinkStepMs);
+        }
+    }
+    Label11->SetFontColour(tk::clAqua);
+}
