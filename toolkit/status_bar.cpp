@@ -1,6 +1,7 @@
 #include "status_bar.h"
 
 #include <qdrawutil.h>
+#include <QApplication>
 #include <QPainter>
 
 namespace tk {
@@ -32,12 +33,14 @@ QRect StatusBar::PanelRect(int index) const {
 }
 
 void StatusBar::paintEvent(QPaintEvent*) {
+    // The desktop's face and text colours, whatever colour the form itself has.
+    const QPalette& colours = QApplication::palette();
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.fillRect(rect(), colours.color(QPalette::Button));
+    painter.setPen(colours.color(QPalette::ButtonText));
     for (int i = 0; i < static_cast<int>(panels_.size()); ++i) {
         const QRect panelRect = PanelRect(i);
-        qDrawShadePanel(&painter, panelRect, palette(), true, 1);
+        qDrawShadePanel(&painter, panelRect, colours, true, 1);
         painter.save();
         painter.setClipRect(panelRect.adjusted(1, 1, -1, -1));
         painter.drawText(panelRect.adjusted(kTextInset, 0, -kTextInset, 0),

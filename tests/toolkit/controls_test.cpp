@@ -85,6 +85,7 @@ TEST_F(OverlappingLabels, OnlyAnOpaqueLabelShowsItsColour) {
 TEST(StatusBar, PanelsHaveTheirWidthsAndTheLastTakesTheRest) {
     tk::Form form(tk::Border::None);
     form.SetClientSize(436, 17);
+    form.SetColour(tk::clNavy);
     tk::StatusBar bar(&form, {{260, tk::HAlign::Left, ""},
                               {90, tk::HAlign::Left, "Время: 00:00:00"},
                               {70, tk::HAlign::Right, "Ходов: 0"}});
@@ -96,6 +97,8 @@ TEST(StatusBar, PanelsHaveTheirWidthsAndTheLastTakesTheRest) {
     EXPECT_EQ(bar.PanelText(1), "Время: 00:00:00");
     bar.SetPanelText(2, "Ходов: 12");
     EXPECT_EQ(bar.PanelText(2), "Ходов: 12");
+    EXPECT_EQ(form.grab().toImage().pixelColor(100, 8), tk::clBtnFace())
+        << "the bar keeps the desktop's face colour on a coloured form";
 }
 
 TEST(ProgressBar, RepaintsAtOnceOnlyWhenThePositionChanges) {
