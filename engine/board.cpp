@@ -16,33 +16,27 @@ int32_t CellAt(const Board& board, CellPos cell) {
     return board.Cells[CellIndex(cell)];
 }
 
+// The tile moves when the empty cell is its neighbour in a row or a column, which is when the
+// two are exactly one step apart. The shuffle's picks make that a coin toss the processor cannot
+// predict, so the rule is worked out without branching on it.
 MoveDir TryMoveTile(Board& board, int32_t tile) {
     if (tile < 1 || tile > kTileCount) {
         return MoveDir::None;
     }
     CellPos& t = board.TilePos[tile];
     CellPos& e = board.EmptyPos;
-    if (e.Row == t.Row && e.Col == t.Col + 1) {
-        e.Col -= 1;
-        t.Col += 1;
-        return MoveDir::Right;
-    }
-    if (e.Row == t.Row && e.Col == t.Col - 1) {
-        e.Col += 1;
-        t.Col -= 1;
-        return MoveDir::Left;
-    }
-    if (e.Row == t.Row + 1 && e.Col == t.Col) {
-        e.Row -= 1;
-        t.Row += 1;
-        return MoveDir::Down;
-    }
-    if (e.Row == t.Row - 1 && e.Col == t.Col) {
-        e.Row += 1;
-        t.Row -= 1;
-        return MoveDir::Up;
-    }
-    return MoveDir::None;
+    const int32_t dx = e.Col - t.Col;
+    const int32_t dy = e.Row - t.Row;
+    const int32_t moves = (dx * dx + dy * dy == 1) ? 1 : 0;
+    t.Col += dx * moves;
+    t.Row += dy * moves;
+    e.Col -= dx * moves;
+    e.Row -= dy * moves;
+    // Indexed by (dx + 1) + 3·(dy + 1) for a neighbour; the centre, 4, stands for no move.
+    static constexpr MoveDir kDirs[9] = {MoveDir::None, MoveDir::Up,   MoveDir::None,
+                                         MoveDir::Left, MoveDir::None, MoveDir::Right,
+                                         MoveDir::None, MoveDir::Down, MoveDir::None};
+    return kDirs[moves ? (dx + 1) + 3 * (dy + 1) : 4];
 }
 
 void RebuildCells(Board& board) {

@@ -8,11 +8,11 @@
 inline constexpr std::u16string_view kApplicationTitle = u"Квадрелька 2.01";
 inline constexpr std::u16string_view kProgramVersionTitle = u"Квадрелька v2.01";
 
-inline constexpr std::u16string_view kCreditLine = u"© 2026 Мастерская «Квадрат»";
+inline constexpr std::u16string_view kCreditLine = u"© 2026 «Квадрат»";
 inline constexpr std::u16string_view kBannerContact =
-    u"www.kvadrelka.example.org | master@kvadrelka.example.org | ICQ 000-000-000";
+    u"www.kvadrelka.example.org | kvadrat@example.org | ICQ 000-000-000";
 
 inline constexpr std::u16string_view kDeveloperName = u"Мастерская «Квадрат»";
 inline constexpr std::u16string_view kAboutContact =
-    u"www.kvadrelka.example.org www.kvadrat.example.org www.example.com/kvadrelka "
-    u"www.example.net/kvadrat Email: master@kvadrelka.example.org ICQ 000-000-000";
+    u"www.kvadrelka.example.org kvadrat.example.org example.com/kvadrat example.net/kvadrelka "
+    u"Email: kvadrat@example.org ICQ: 000-000-000";

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QSocketNotifier>
@@ -42,6 +43,9 @@ Application::Application(int& argc, char** argv) {
     instance = this;
     qt_ = std::make_unique<QtApplication>(argc, argv);
     qt_->setQuitOnLastWindowClosed(false);
+    // Animations pause a millisecond per step; the kernel's default slack of 50 µs per sleep
+    // would stretch every slide by a twentieth.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     InstallFontSubstitutes();
     QApplication::setFont(ToQFont(Font{}));
 

@@ -1,5 +1,7 @@
 #include "pacing.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 #include <QWidget>
 
@@ -10,8 +12,11 @@ Pacer realPacer;
 Pacer* currentPacer = &realPacer;
 }  // namespace
 
+// Only what changed since the last paint is painted and sent to the screen, so a step of an
+// animation costs a fraction of a millisecond rather than a whole window's worth of pixels.
 void Pacer::Repaint(QWidget& widget) {
-    widget.repaint();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(widget.window(), &request);
 }
 
 void Pacer::Sleep(int ms) {

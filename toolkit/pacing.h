@@ -9,7 +9,7 @@ namespace tk {
 class Pacer {
 public:
     virtual ~Pacer() = default;
-    // Paints the widget and its children now, on screen before it returns.
+    // Paints everything that has changed in the widget's window now, on screen before it returns.
     virtual void Repaint(QWidget& widget);
     virtual void Sleep(int ms);
 };

@@ -1,5 +1,6 @@
 // Runs window tests on Qt's offscreen platform inside one application object, as the program does.
 #include <gtest/gtest.h>
+#include <QTimer>
 
 #include "application.h"
 #include "test_application.h"
@@ -10,6 +11,15 @@ tk::Application* application = nullptr;
 
 tk::Application& TestApplication() {
     return *application;
+}
+
+int ExitStatusAfter(const std::function<void()>& action) {
+    QTimer::singleShot(0, action);
+    QTimer giveUp;  // dies with the call, so it cannot end a later test's loop
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    return QCoreApplication::exec();
 }
 
 int main(int argc, char** argv) {

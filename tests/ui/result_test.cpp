@@ -11,6 +11,7 @@
 #include "game_state.h"
 #include "levels.h"
 #include "program_windows.h"
+#include "test_application.h"
 #include "user_input.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Winning, MenuLeadsBackToTheMenuAsItWasLeftAndOnToAFreshGame) {
 
 TEST_F(Winning, ACloseCommandToTheResultWindowEndsTheProgram) {
     PlayToWin(0);
-    Form4->Close();
+    EXPECT_EQ(ExitStatusAfter([] { Form4->Close(); }), 0);
     EXPECT_FALSE(Form2->Visible());
     EXPECT_FALSE(Form4->Visible());
 }
