@@ -3,17 +3,13 @@
 // costs. Needs a real X server, for example:
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/menu_bench
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QWindow>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "Unit2.h"
 #include "application.h"
 #include "pacing.h"
-#include "program.h"
+#include "window_bench.h"
 
 namespace {
 
@@ -22,20 +18,6 @@ constexpr int kRepaintRuns = 200;
 constexpr int kSlideSteps = 48 + 60;            // main items out, level items in
 constexpr double kIdealMs = kSlideSteps * 1.0;  // a 1-ms pause per step and nothing else
 constexpr double kGoalRatio = 1.5;
-
-double MedianMs(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    const size_t middle = samples.size() / 2;
-    return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
-}
-
-template <class F>
-double TimedMs(F&& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // The real pacer, with a stopwatch on each repaint and each sleep, to tell where a slow slide
 // spends its time.
@@ -52,32 +34,14 @@ public:
     double sleepMs = 0;
 };
 
-// Timing a window that is not on screen yet would measure repaints that paint nothing.
-bool WaitUntilExposed(QWidget& window) {
-    QDeadlineTimer deadline(5000);
-    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    QCoreApplication::processEvents();
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!tk::Application::DisplayConfigured()) {
-        std::fputs("menu_bench: needs a display; run it under xvfb-run\n", stderr);
+    if (!DisplayAvailable("menu_bench")) {
         return 1;
     }
     tk::Application application(argc, argv);
-    SetProgramPictures(LoadPictures());
-    CreateWindows(application);
-    Form2->Show();
-    if (!WaitUntilExposed(*Form2)) {
-        std::fputs("menu_bench: the menu never came on screen\n", stderr);
+    if (!StartProgramWindows(application, "menu_bench")) {
         return 1;
     }
 

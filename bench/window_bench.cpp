@@ -1,0 +1,48 @@
+#include "window_bench.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+
+#include "Unit2.h"
+#include "application.h"
+#include "program.h"
+
+double MedianMs(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const size_t middle = samples.size() / 2;
+    return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+bool WaitUntilExposed(QWidget& window) {
+    QDeadlineTimer deadline(5000);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool DisplayAvailable(const char* benchmark) {
+    if (tk::Application::DisplayConfigured()) {
+        return true;
+    }
+    std::fprintf(stderr, "%s: needs a display; run it under xvfb-run\n", benchmark);
+    return false;
+}
+
+bool StartProgramWindows(tk::Application& application, const char* benchmark) {
+    SetProgramPictures(LoadPictures());
+    CreateWindows(application);
+    Form2->Show();
+    if (!WaitUntilExposed(*Form2)) {
+        std::fprintf(stderr, "%s: the menu never came on screen\n", benchmark);
+        return false;
+    }
+    return true;
+}
