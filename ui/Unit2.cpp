@@ -8,6 +8,7 @@
 #include "program.h"
 #include "qt_text.h"
 #include "screen.h"
+#include "text_items.h"
 
 TForm2* Form2 = nullptr;
 
@@ -41,13 +42,6 @@ QRect LevelItemBox(int level) {
             kItemWidth, kLevelItemHeight};
 }
 
-tk::Font Arial(int height, tk::FontStyles style, const QColor& colour) {
-    return {QStringLiteral("Arial"), height, style, colour};
-}
-
-constexpr tk::FontStyles kBold{.Bold = true};
-constexpr tk::FontStyles kBoldStrikeOut{.Bold = true, .StrikeOut = true};
-
 }  // namespace
 
 TForm2::TForm2() : tk::Form(tk::Border::None) {
@@ -60,35 +54,36 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
     Image1->SetAutoSize(true);
     Image1->SetPicture(ProgramPictures().MenuBackground);
 
-    Label1 = AddLabel("Label1", {120, 140, 153, 53}, QStringLiteral("МЕНЮ"),
-                      Arial(45, {.Bold = true, .Underline = true}, tk::clLime));
+    Label1 = AddCentredLabel(this, "Label1", {120, 140, 153, 53}, QStringLiteral("МЕНЮ"),
+                             Arial(45, {.Bold = true, .Underline = true}, tk::clLime));
     Label1->SetLayout(tk::VAlign::Top);
-    Label4 = AddItem("Label4", MainItemBox(3), QStringLiteral("ВЫХОД"));
-    Label5 =
-        AddLabel("Label5", {0, 444, 393, 41}, ToQString(kCreditLine), Arial(21, {}, tk::clWhite));
-    Label11 = AddItem("Label11", {57, 404, 128, 37}, QStringLiteral("ИГРАТЬ"));
+    Label4 = AddItem(this, "Label4", MainItemBox(3), QStringLiteral("ВЫХОД"));
+    Label5 = AddCentredLabel(this, "Label5", {0, 444, 393, 41}, ToQString(kCreditLine),
+                             Arial(21, {}, tk::clWhite));
+    Label11 = AddItem(this, "Label11", {57, 404, 128, 37}, QStringLiteral("ИГРАТЬ"));
     Label11->SetFontColour(tk::clGray);
     Label11->SetVisible(false);
-    Label12 = AddItem("Label12", {209, 404, 128, 37}, QStringLiteral("НАЗАД"));
+    Label12 = AddItem(this, "Label12", {209, 404, 128, 37}, QStringLiteral("НАЗАД"));
     Label12->SetVisible(false);
-    cursor = AddLabel("cursor", {32, kListTop, 329, 41},
-                      QStringLiteral(">>>") + QString(kMarkerGap, u' ') + QStringLiteral("<<<"),
-                      Arial(29, kBold, tk::clYellow));
+    cursor =
+        AddCentredLabel(this, "cursor", {32, kListTop, 329, 41},
+                        QStringLiteral(">>>") + QString(kMarkerGap, u' ') + QStringLiteral("<<<"),
+                        Arial(29, kBold, tk::clYellow));
     cursor->SetHandCursor(true);
     cursor->SetVisible(false);
-    Label2 = AddItem("Label2", MainItemBox(0), QStringLiteral("ИГРАТЬ"));
-    Label3 = AddItem("Label3", MainItemBox(2), QStringLiteral("ОБ АВТОРЕ"));
+    Label2 = AddItem(this, "Label2", MainItemBox(0), QStringLiteral("ИГРАТЬ"));
+    Label3 = AddItem(this, "Label3", MainItemBox(2), QStringLiteral("ОБ АВТОРЕ"));
     const char* const levelNames[] = {"Label6", "Label7", "Label8", "Label9", "Label10"};
     for (int level = 0; level < int(kLevels.size()); ++level) {
-        levelItems_[level] =
-            AddItem(levelNames[level], LevelItemBox(level), ToQString(kLevels[level].Caption));
+        levelItems_[level] = AddItem(this, levelNames[level], LevelItemBox(level),
+                                     ToQString(kLevels[level].Caption));
     }
     Label6 = levelItems_[0];
     Label7 = levelItems_[1];
     Label8 = levelItems_[2];
     Label9 = levelItems_[3];
     Label10 = levelItems_[4];
-    Label13 = AddItem("Label13", MainItemBox(1), QStringLiteral("АНИМАЦИЯ"));
+    Label13 = AddItem(this, "Label13", MainItemBox(1), QStringLiteral("АНИМАЦИЯ"));
     mainItems_ = {Label2, Label13, Label3, Label4};
 
     BindItem(*Label2, &TForm2::Label2Click, &TForm2::Label2MouseMove, &TForm2::Label2MouseLeave);
@@ -116,34 +111,10 @@ void TForm2::FormCreate() {
     tk::CentreOnScreen(*this);
 }
 
-tk::Label* TForm2::AddLabel(const char* name, const QRect& bounds, const QString& text,
-                            const tk::Font& font) {
-    auto* label = new tk::Label(this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
-    label->SetCaption(text);
-    label->SetTextFont(font);
-    label->SetAlignment(tk::HAlign::Centre);
-    label->SetLayout(tk::VAlign::Centre);
-    return label;
-}
-
-// An item shows its colour only while it is highlighted.
-tk::Label* TForm2::AddItem(const char* name, const QRect& bounds, const QString& text) {
-    tk::Label* item = AddLabel(name, bounds, text, Arial(32, kBold, tk::clAqua));
-    item->SetHandCursor(true);
-    item->SetColour(tk::clPurple);
-    return item;
-}
-
 void TForm2::BindItem(tk::Label& item, Handler click, Handler mouseMove, Handler mouseLeave) {
     item.OnClick = [this, click] { (this->*click)(); };
     item.OnMouseMove = [this, mouseMove] { (this->*mouseMove)(); };
     item.OnMouseLeave = [this, mouseLeave] { (this->*mouseLeave)(); };
-}
-
-void TForm2::SetHighlight(tk::Label& item, bool on) {
-    item.SetTransparent(!on);
 }
 
 // Opens the level list. Every visit starts with no level chosen, so the start item stays grey

@@ -8,6 +8,7 @@
 #include "image_view.h"
 #include "label.h"
 #include "levels.h"
+#include "text_items.h"
 
 // The main menu: a borderless picture with text items laid over it. The items light up under the
 // mouse; the main items and the level list slide past each other sideways.
@@ -79,12 +80,8 @@ private:
     void Label9Click() { ChooseLevel(3); }
     void Label10Click() { ChooseLevel(4); }
 
-    tk::Label* AddLabel(const char* name, const QRect& bounds, const QString& text,
-                        const tk::Font& font);
-    tk::Label* AddItem(const char* name, const QRect& bounds, const QString& text);
     void BindItem(tk::Label& item, Handler click, Handler mouseMove, Handler mouseLeave);
 
-    static void SetHighlight(tk::Label& item, bool on);
     void ChooseLevel(int level);
     void SlideMainItems(int d);
     void SlideLevelItems(int d);

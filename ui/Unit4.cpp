@@ -5,6 +5,7 @@
 #include "colours.h"
 #include "program.h"
 #include "screen.h"
+#include "text_items.h"
 
 TForm4* Form4 = nullptr;
 
@@ -13,47 +14,27 @@ namespace {
 // The status texts start with a seven-character caption ("Ходов: ", "Время: ").
 constexpr int kStatusCaptionLength = 7;
 
-tk::Label* AddLabel(QWidget* form, QRect bounds, const QString& text, const tk::Font& font,
-                    tk::VAlign layout) {
-    auto* label = new tk::Label(form);
-    label->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    label->SetTextFont(font);
-    label->SetAlignment(tk::HAlign::Centre);
-    label->SetLayout(layout);
-    label->SetCaption(text);
-    return label;
-}
-
-tk::Font Arial(int height, tk::FontStyles style, const QColor& colour) {
-    return {QStringLiteral("Arial"), height, style, colour};
-}
-
-constexpr tk::FontStyles kBold{.Bold = true};
-constexpr tk::FontStyles kBoldUnderlined{.Bold = true, .Underline = true};
-
 }  // namespace
 
 TForm4::TForm4()
     : tk::Form(tk::Border::None),
       Image1(new tk::ImageView(this)),
-      Label5(AddLabel(this, {40, 140, 313, 53}, QStringLiteral("РЕЗУЛЬТАТ"),
-                      Arial(45, kBoldUnderlined, tk::clLime), tk::VAlign::Top)),
-      Label6(AddLabel(this, {40, 220, 313, 41}, QStringLiteral("Число ходов:"),
-                      Arial(32, kBold, tk::clYellow), tk::VAlign::Centre)),
-      Label7(AddLabel(this, {40, 300, 313, 41}, QStringLiteral("Время игры:"),
-                      Arial(32, kBold, tk::clYellow), tk::VAlign::Centre)),
-      Label8(AddLabel(this, {40, 252, 313, 41}, QStringLiteral("9999"),
-                      Arial(32, kBoldUnderlined, tk::clFuchsia), tk::VAlign::Centre)),
-      Label9(AddLabel(this, {40, 332, 313, 41}, QStringLiteral("00:00:00"),
-                      Arial(32, kBoldUnderlined, tk::clFuchsia), tk::VAlign::Centre)),
-      Label1(AddLabel(this, {120, 396, 153, 41}, QStringLiteral("МЕНЮ"),
-                      Arial(32, kBold, tk::clAqua), tk::VAlign::Centre)) {
+      Label5(AddCentredLabel(this, "Label5", {40, 140, 313, 53}, QStringLiteral("РЕЗУЛЬТАТ"),
+                             Arial(45, kBoldUnderlined, tk::clLime))),
+      Label6(AddCentredLabel(this, "Label6", {40, 220, 313, 41}, QStringLiteral("Число ходов:"),
+                             Arial(32, kBold, tk::clYellow))),
+      Label7(AddCentredLabel(this, "Label7", {40, 300, 313, 41}, QStringLiteral("Время игры:"),
+                             Arial(32, kBold, tk::clYellow))),
+      Label8(AddCentredLabel(this, "Label8", {40, 252, 313, 41}, QStringLiteral("9999"),
+                             Arial(32, kBoldUnderlined, tk::clFuchsia))),
+      Label9(AddCentredLabel(this, "Label9", {40, 332, 313, 41}, QStringLiteral("00:00:00"),
+                             Arial(32, kBoldUnderlined, tk::clFuchsia))),
+      Label1(AddItem(this, "Label1", {120, 396, 153, 41}, QStringLiteral("МЕНЮ"))) {
     setObjectName(QStringLiteral("Form4"));
+    Label5->SetLayout(tk::VAlign::Top);
     SetCaption(QStringLiteral("Победа!"));
     Image1->SetAutoSize(true);
     Image1->SetPicture(ProgramPictures().ResultBackground);
-    Label1->SetHandCursor(true);
-    Label1->SetColour(tk::clPurple);
     Label1->OnMouseMove = [this] { Label1MouseMove(); };
     Label1->OnMouseLeave = [this] { Label1MouseLeave(); };
     Label1->OnClick = [this] { Label1Click(); };
@@ -73,11 +54,11 @@ void TForm4::FormShow() {
 }
 
 void TForm4::Label1MouseMove() {
-    Label1->SetTransparent(false);
+    SetHighlight(*Label1, true);
 }
 
 void TForm4::Label1MouseLeave() {
-    Label1->SetTransparent(true);
+    SetHighlight(*Label1, false);
 }
 
 void TForm4::Label1Click() {

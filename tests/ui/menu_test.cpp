@@ -23,11 +23,9 @@ namespace {
 
 using Step = RecordingPacer::Step;
 
-tk::Font Arial(int height, tk::FontStyles style, const QColor& colour) {
+tk::Font ArialFont(int height, tk::FontStyles style, const QColor& colour) {
     return {"Arial", height, style, colour};
 }
-
-constexpr tk::FontStyles kBold{.Bold = true};
 
 // The menu on screen, with every animation step written down instead of painted and waited for.
 class MenuTest : public ProgramWindows {
@@ -64,11 +62,11 @@ TEST_F(MenuTest, ControlsStartInTheirPlacesInStackingOrder) {
         bool visible;
         bool item;  // hand cursor and a purple highlight
     };
-    const tk::Font item = Arial(32, kBold, tk::clAqua);
-    const tk::Font title = Arial(45, {.Bold = true, .Underline = true}, tk::clLime);
-    const tk::Font footer = Arial(21, {}, tk::clWhite);
-    const tk::Font grey = Arial(32, kBold, tk::clGray);
-    const tk::Font marker = Arial(29, kBold, tk::clYellow);
+    const tk::Font item = ArialFont(32, kBold, tk::clAqua);
+    const tk::Font title = ArialFont(45, {.Bold = true, .Underline = true}, tk::clLime);
+    const tk::Font footer = ArialFont(21, {}, tk::clWhite);
+    const tk::Font grey = ArialFont(32, kBold, tk::clGray);
+    const tk::Font marker = ArialFont(29, kBold, tk::clYellow);
     const QString markerText = ">>>" + QString(25, ' ') + "<<<";
     const std::vector<Expected> table{
         {Form2->Image1, {0, 0, 393, 486}, {}, {}, true, false},
@@ -324,9 +322,9 @@ TEST_F(MenuTest, AnimationSwitchFlipsAndShowsItsState) {
         tk::Font font;
     };
     for (const Expected& e :
-         {Expected{false, Arial(32, {.Bold = true, .StrikeOut = true}, tk::clSkyBlue)},
-          Expected{true, Arial(32, kBold, tk::clAqua)},
-          Expected{false, Arial(32, {.Bold = true, .StrikeOut = true}, tk::clSkyBlue)}}) {
+         {Expected{false, ArialFont(32, {.Bold = true, .StrikeOut = true}, tk::clSkyBlue)},
+          Expected{true, ArialFont(32, kBold, tk::clAqua)},
+          Expected{false, ArialFont(32, {.Bold = true, .StrikeOut = true}, tk::clSkyBlue)}}) {
         Click(Form2->Label13);
         EXPECT_EQ(Form2->MenuAnimation, e.animation);
         EXPECT_EQ(Form2->Label13->TextFont(), e.font);

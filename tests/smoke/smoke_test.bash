@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Smoke cases on a real X server: the program as a player starts and ends it.
+# Usage: smoke_test.bash CASE [ARGUMENT...]
+# Needs: KVADRELKA, the program to run; DESKTOP_ENTRY, the desktop entry that starts it.
+# SMOKE_EXIT_SECONDS, if set, is how long the program may take to end (default 1).
+set -euo pipefail
+# shellcheck source=x_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
+
+readonly application_title="Квадрелька 2.01"
+readonly menu_width=393
+readonly menu_height=486
+# A signal ends the program as a close of its main window does: at once, and with no failure.
+readonly exit_after_signal_seconds=${SMOKE_EXIT_SECONDS:-1}
+
+# Starts the program and checks that it shows its menu alone, at its size, centred, under the
+# window class its desktop entry expects. Leaves the menu's id in window.
+expect_menu_at_start() {
+    start_x_server
+    start_program
+    wait_for_window "$application_title"
+    read_geometry "$window"
+    local size="${window_width}x${window_height}" place="${window_left},${window_top}"
+    local centre="$(((screen_width - menu_width) / 2)),$(((screen_height - menu_height) / 2))"
+    [[ $size == "${menu_width}x${menu_height}" ]] || fail "the menu is $size"
+    [[ $place == "$centre" ]] || fail "the menu stands at $place, not centred at $centre"
+
+    local expected_class
+    expected_class=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP_ENTRY")
+    [[ $(window_class "$window") == "$expected_class" ]] ||
+        fail "window class '$(window_class "$window")', the desktop entry expects '$expected_class'"
+}
+
+case_signal_ends_with_0() {
+    local signal=$1
+    expect_menu_at_start
+    kill "-$signal" "$program_pid"
+    expect_exit_status 0 "$exit_after_signal_seconds"
+}
+
+case_no_display() {
+    local status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$KVADRELKA" \
+        >"$session_dir/out" 2>"$session_dir/err" || status=$?
+    ((status == 1)) || fail "ended with status $status, expected 1"
+    [[ ! -s $session_dir/out ]] || fail "printed to standard output: $(<"$session_dir/out")"
+    [[ $(wc -l <"$session_dir/err") -eq 1 && -n $(<"$session_dir/err") ]] ||
+        fail "expected one line on standard error, got: $(<"$session_dir/err")"
+}
+
+(($# >= 1)) || fail "usage: $0 CASE [ARGUMENT...]"
+selected_case=$1
+shift
+"case_$selected_case" "$@"
+echo "passed: $selected_case $*"

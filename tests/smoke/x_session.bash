@@ -1,0 +1,134 @@
+# A throwaway X server with the program on it, for the smoke cases. Source it, then call
+# start_x_server and start_program; everything started here is stopped when the shell exits.
+# Needs: KVADRELKA, the program to run.
+# shellcheck disable=SC2034 # the window's figures set here are read by the cases
+
+readonly screen_width=1280
+readonly screen_height=1024
+readonly window_wait_seconds=10
+readonly poll_interval=0.05
+
+session_dir=$(mktemp -d)
+xvfb_pid=
+program_pid=
+
+stop_session() {
+    if [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null; then
+        kill -KILL "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+    fi
+    if [[ -n $xvfb_pid ]]; then
+        kill -TERM "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$session_dir"
+}
+trap stop_session EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    local log
+    for log in program xvfb; do
+        if [[ -s $session_dir/$log.log ]]; then
+            echo "--- $log output:" >&2
+            cat "$session_dir/$log.log" >&2
+        fi
+    done
+    exit 1
+}
+
+milliseconds_now() {
+    local microseconds=${EPOCHREALTIME/./}
+    echo $((microseconds / 1000))
+}
+
+# Polls a command until it succeeds; fails the case with the message after the given seconds.
+poll_until() {
+    local seconds=$1 message=$2
+    shift 2
+    local deadline=$(($(milliseconds_now) + seconds * 1000))
+    until "$@"; do
+        (($(milliseconds_now) < deadline)) || fail "$message"
+        sleep "$poll_interval"
+    done
+}
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+start_x_server() {
+    local display_file=$session_dir/display
+    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+        3>"$display_file" 2>"$session_dir/xvfb.log" &
+    xvfb_pid=$!
+    poll_until "$window_wait_seconds" "Xvfb did not start" grep -q . "$display_file"
+    DISPLAY=":$(<"$display_file")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
+
+start_program() {
+    "$KVADRELKA" >"$session_dir/program.log" 2>&1 &
+    program_pid=$!
+}
+
+# The program's mapped top-level windows, one id a line.
+visible_windows() {
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true
+}
+
+window_title() {
+    LC_ALL=C.UTF-8 xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+
+# The class half of WM_CLASS, the name a launcher matches against StartupWMClass.
+window_class() {
+    xprop -id "$1" -notype WM_CLASS | sed -n 's/^WM_CLASS = ".*", "\(.*\)"$/\1/p'
+}
+
+# Sets window_left, window_top, window_width and window_height.
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    window_left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    window_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    window_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    window_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+has_window_titled() {
+    local id
+    for id in $(visible_windows); do
+        [[ $(window_title "$id") == "$1" ]] && return 0
+    done
+    return 1
+}
+
+# Sets window to the id of the program's one mapped window once it is titled as given.
+wait_for_window() {
+    local title=$1
+    poll_until "$window_wait_seconds" "no window titled '$title' within ${window_wait_seconds} s" \
+        has_window_titled "$title"
+    window=$(visible_windows)
+    [[ $(wc -l <<<"$window") -eq 1 ]] || fail "more than one window is shown: $window"
+}
+
+# Clicks the left button at (x, y) inside the window, as a player would.
+click_at() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+has_exited() {
+    local state
+    [[ -r /proc/$program_pid/stat ]] || return 0
+    read -r _ _ state _ <"/proc/$program_pid/stat"
+    [[ $state == Z ]]
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit_status() {
+    local expected=$1 seconds=$2 status=0
+    poll_until "$seconds" "the program still runs after ${seconds} s" has_exited
+    wait "$program_pid" || status=$?
+    program_pid=
+    ((status == expected)) || fail "the program ended with status $status, expected $expected"
+}
