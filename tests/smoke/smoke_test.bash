@@ -38,6 +38,18 @@ case_signal_ends_with_0() {
     expect_exit_status 0 "$exit_after_signal_seconds"
 }
 
+case_exit_item_ends_with_0() {
+    expect_menu_at_start
+    # The centre of "ВЫХОД" (left 104, top 348, 185 × 41).
+    click_at "$window" 196 368
+    expect_exit_status 0 "$exit_after_signal_seconds"
+}
+
+case_play_one_game() {
+    start_x_server
+    "$PLAY_TEST" >"$session_dir/program.log" 2>&1 || fail "the game did not play through"
+}
+
 case_no_display() {
     local status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$KVADRELKA" \

@@ -1,4 +1,4 @@
-// Runs window tests on Qt's offscreen platform inside one application object, as the program does.
+// Runs window tests inside one application object, as the program does.
 #include <gtest/gtest.h>
 #include <QTimer>
 
@@ -23,7 +23,10 @@ int ExitStatusAfter(const std::function<void()>& action) {
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a test asks for a real X server.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     testing::InitGoogleTest(&argc, argv);
     tk::Application theApplication(argc, argv);
     application = &theApplication;
