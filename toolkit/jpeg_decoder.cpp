@@ -58,7 +58,8 @@ bool ReadPixels(jpeg_decompress_struct* info, ErrorTrap* trap, uchar* pixels,
     if (setjmp(trap->jump) != 0) {
         return false;
     }
-    info->out_color_space = JCS_RGB;
+    // Straight into the layout of a 32-bit QImage, with no conversion pass afterwards.
+    info->out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_start_decompress(info);
     while (info->output_scanline < info->output_height) {
         JSAMPROW row = pixels + info->output_scanline * bytesPerLine;
@@ -129,7 +130,7 @@ QImage DecodeJpeg(QByteArrayView data, const QString& name, QSize expectedSize) 
     if (expectedSize.isValid() && size != expectedSize) {
         throw MakePictureError(name, WrongSizeReason(expectedSize, size));
     }
-    QImage image(size, QImage::Format_RGB888);
+    QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) {
         throw MakePictureError(name, QStringLiteral("%1×%2 is too large to hold in memory")
                                          .arg(size.width())
@@ -138,5 +139,5 @@ QImage DecodeJpeg(QByteArrayView data, const QString& name, QSize expectedSize) 
     if (!ReadPixels(&decompressor.info, &decompressor.trap, image.bits(), image.bytesPerLine())) {
         throw MakePictureError(name, ReasonFor(decompressor.trap));
     }
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }

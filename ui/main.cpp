@@ -1,5 +1,6 @@
 #include <QMessageBox>
 #include <cstdio>
+#include <future>
 
 #include "application.h"
 #include "jpeg_decoder.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    // The pictures decode on a thread of their own while Qt connects to the display.
+    std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures);
     tk::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvadrelka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRELKA_VERSION));
@@ -20,7 +23,7 @@ int main(int argc, char** argv) {
     application.SetTitle(ToQString(kApplicationTitle));
 
     try {
-        SetProgramPictures(LoadPictures());
+        SetProgramPictures(LoadPictures(decoding.get()));
     } catch (const PictureError& error) {
         std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
         QMessageBox::critical(

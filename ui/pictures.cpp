@@ -16,13 +16,13 @@ QByteArray ReadAsset(const QString& name) {
     return file.readAll();
 }
 
-QPixmap LoadJpeg(const QString& name, QSize size) {
-    return QPixmap::fromImage(DecodeJpeg(ReadAsset(name), name, size));
+QImage DecodeAsset(const QString& name, QSize size) {
+    return DecodeJpeg(ReadAsset(name), name, size);
 }
 
 QIcon LoadIcon() {
     QIcon icon;
-    for (const int side : kIconSizes) {
+    for (const int side : kWindowIconSizes) {
         const QString name = IconPictureName(side);
         QImage image;
         if (!image.loadFromData(ReadAsset(name), "PNG")) {
@@ -39,16 +39,32 @@ QIcon LoadIcon() {
 
 }  // namespace
 
-Pictures LoadPictures() {
+DecodedPictures DecodePictures() {
     const QSize tileSize(TileSize, TileSize);
-    Pictures pictures;
+    DecodedPictures decoded;
     for (int tile = 1; tile <= kTileCount; ++tile) {
-        pictures.TileNormal[tile - 1] = LoadJpeg(TilePictureName(tile, false), tileSize);
-        pictures.TileInPlace[tile - 1] = LoadJpeg(TilePictureName(tile, true), tileSize);
+        decoded.TileNormal[tile - 1] = DecodeAsset(TilePictureName(tile, false), tileSize);
+        decoded.TileInPlace[tile - 1] = DecodeAsset(TilePictureName(tile, true), tileSize);
     }
-    pictures.MenuBackground = LoadJpeg(kMenuPictureName, kMenuPictureSize);
-    pictures.ResultBackground = LoadJpeg(kResultPictureName, kResultPictureSize);
-    pictures.About = LoadJpeg(kAboutPictureName, kAboutPictureSize);
+    decoded.MenuBackground = DecodeAsset(kMenuPictureName, kMenuPictureSize);
+    decoded.ResultBackground = DecodeAsset(kResultPictureName, kResultPictureSize);
+    decoded.About = DecodeAsset(kAboutPictureName, kAboutPictureSize);
+    return decoded;
+}
+
+Pictures LoadPictures(DecodedPictures decoded) {
+    Pictures pictures;
+    for (int i = 0; i < kTileCount; ++i) {
+        pictures.TileNormal[i] = QPixmap::fromImage(std::move(decoded.TileNormal[i]));
+        pictures.TileInPlace[i] = QPixmap::fromImage(std::move(decoded.TileInPlace[i]));
+    }
+    pictures.MenuBackground = QPixmap::fromImage(std::move(decoded.MenuBackground));
+    pictures.ResultBackground = QPixmap::fromImage(std::move(decoded.ResultBackground));
+    pictures.About = QPixmap::fromImage(std::move(decoded.About));
     pictures.Icon = LoadIcon();
     return pictures;
+}
+
+Pictures LoadPictures() {
+    return LoadPictures(DecodePictures());
 }

@@ -49,10 +49,10 @@ TEST_F(PictureCatalogue, EveryPictureLoadsAtItsSize) {
     EXPECT_EQ(Loaded->About.size(), kAboutPictureSize);
 }
 
-TEST_F(PictureCatalogue, IconComesInEverySize) {
+TEST_F(PictureCatalogue, IconComesInEveryWindowSize) {
     const QList<QSize> available = Loaded->Icon.availableSizes();
-    EXPECT_EQ(available.size(), static_cast<qsizetype>(kIconSizes.size()));
-    for (const int side : kIconSizes) {
+    EXPECT_EQ(available.size(), static_cast<qsizetype>(kWindowIconSizes.size()));
+    for (const int side : kWindowIconSizes) {
         EXPECT_TRUE(available.contains(QSize(side, side))) << side << " px missing";
     }
 }
