@@ -13,12 +13,12 @@ tk::Application& TestApplication() {
     return *application;
 }
 
-int ExitStatusAfter(const std::function<void()>& action) {
+int ExitStatusAfter(const std::function<void()>& action, int limitMs) {
     QTimer::singleShot(0, action);
     QTimer giveUp;  // dies with the call, so it cannot end a later test's loop
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
+    giveUp.start(limitMs);
     return QCoreApplication::exec();
 }
 

@@ -8,5 +8,5 @@
 tk::Application& TestApplication();
 
 // Runs the program's event loop, does `action` inside it and returns the loop's exit status once
-// the program ends: 0 when it ended as it should, 1 when it was still running after a while.
-int ExitStatusAfter(const std::function<void()>& action);
+// the program ends: 0 when it ended as it should, 1 when it was still running after `limitMs`.
+int ExitStatusAfter(const std::function<void()>& action, int limitMs = 5000);

@@ -1,6 +1,8 @@
 // The program's start: five windows created once in order, only the menu on screen, each with
 // its frame, size and place.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QTimer>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -50,6 +52,30 @@ TEST_F(StartTest, WindowsHaveTheirSizesCaptionsAndPlaces) {
         }
     }
     EXPECT_TRUE(Form2->MenuAnimation);
+}
+
+TEST_F(StartTest, HidingEveryWindowDoesNotEndTheProgram) {
+    Form2->Show();
+    EXPECT_EQ(ExitStatusAfter([] { Form2->Hide(); }, 300), 1) << "the program ended";
+}
+
+// The end of the desktop session reaches Qt as a Quit event: it closes the menu and ends the
+// program at once, even from the middle of a game, with no question asked.
+TEST_F(StartTest, TheSessionsEndClosesTheMenuWithoutAsking) {
+    Form1->Show();
+    bool asked = false;
+    QTimer watch;  // a question would open a modal box: note it and send it away
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            asked = true;
+            box->close();
+        }
+    });
+    watch.start(5);
+    EXPECT_EQ(ExitStatusAfter([] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); }),
+              0);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(Form2->Visible());
 }
 
 }  // namespace
