@@ -4,9 +4,12 @@
 // told of every top-level window created, configured and mapped, and, by the DAMAGE extension, of
 // every rectangle drawn into one. At that moment it also reads the CPU time the program's threads
 // have used, a figure that other work on the machine disturbs far less than the wall-clock time.
-// A second later it reads the program's resident memory, ends the program with SIGTERM and prints
-// "<milliseconds to the first frame> <CPU milliseconds by then> <VmRSS in KiB>".
-// Usage: startup_timer PROGRAM
+// A second later it reads the program's resident memory (VmRSS) and its proportional share of it
+// (Pss: pages shared with other processes count in part); then, left alone for IDLE_SECONDS, the
+// CPU time it used meanwhile as a share of the wall-clock time. It ends the program with SIGTERM
+// and prints "<milliseconds to the first frame> <CPU milliseconds by then> <VmRSS in KiB>
+// <Pss in KiB> <idle CPU in %>", the last "-" when IDLE_SECONDS is 0.
+// Usage: startup_timer PROGRAM IDLE_SECONDS
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,14 +213,51 @@ double CpuMilliseconds(pid_t program) {
     return nanoseconds / 1e6;
 }
 
-long ResidentKib(pid_t program) {
-    std::ifstream status("/proc/" + std::to_string(program) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            return std::stol(line.substr(line.find_first_not_of(" \t", 6)));
+// A "<Name>: <value> kB" line of a /proc file of the program.
+long KibFrom(pid_t program, const char* file, const std::string& name) {
+    std::ifstream figures("/proc/" + std::to_string(program) + "/" + file);
+    const std::string label = name + ":";
+    for (std::string line; std::getline(figures, line);) {
+        if (line.starts_with(label)) {
+            return std::stol(line.substr(label.size()));
         }
     }
-    Fail("no VmRSS for the program");
+    Fail("no " + name + " in /proc/PID/" + file);
+}
+
+// utime + stime: every thread's time on a CPU, the ended ones' included, in clock ticks.
+long CpuTicks(pid_t program) {
+    std::ifstream stat("/proc/" + std::to_string(program) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name in parentheses may hold spaces; the fields counted below start after it.
+    const auto nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        Fail("unreadable /proc/PID/stat");
+    }
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string skipped;
+    // state, ppid, pgrp, session, tty_nr, tpgid, flags, minflt, cminflt, majflt, cmajflt
+    for (int field = 3; field <= 13; ++field) {
+        fields >> skipped;
+    }
+    long user = 0;
+    long system = 0;
+    if (!(fields >> user >> system)) {
+        Fail("no utime and stime in /proc/PID/stat");
+    }
+    return user + system;
+}
+
+// The share of one CPU the program used over the given time while nothing was asked of it.
+double IdleCpuPercent(pid_t program, std::chrono::seconds idle) {
+    const long ticksBefore = CpuTicks(program);
+    const auto before = Clock::now();
+    std::this_thread::sleep_for(idle);
+    const long ticks = CpuTicks(program) - ticksBefore;
+    const std::chrono::duration<double> elapsed = Clock::now() - before;
+    return 100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
+           elapsed.count();
 }
 
 void End(pid_t program) {
@@ -235,9 +276,10 @@ void End(pid_t program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        Fail("usage: startup_timer PROGRAM");
+    if (argc != 3) {
+        Fail("usage: startup_timer PROGRAM IDLE_SECONDS");
     }
+    const std::chrono::seconds idle(std::atoi(argv[2]));
     Display display;
     const auto started = Clock::now();
     const pid_t program = Start(argv[1]);
@@ -245,8 +287,12 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double, std::milli> firstFrame = Clock::now() - started;
     const double cpu = CpuMilliseconds(program);
     std::this_thread::sleep_for(kSettleTime);
-    const long resident = ResidentKib(program);
+    const long resident = KibFrom(program, "status", "VmRSS");
+    const long proportional = KibFrom(program, "smaps_rollup", "Pss");
+    const std::string idleCpu =
+        idle.count() > 0 ? std::to_string(IdleCpuPercent(program, idle)) : std::string("-");
     End(program);
-    std::printf("%.1f %.1f %ld\n", firstFrame.count(), cpu, resident);
+    std::printf("%.1f %.1f %ld %ld %s\n", firstFrame.count(), cpu, resident, proportional,
+                idleCpu.c_str());
     return 0;
 }

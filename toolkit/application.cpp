@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "font.h"
+#include "startup_messages.h"
 
 namespace tk {
 
@@ -21,6 +22,7 @@ void ForwardSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
+
 }  // namespace
 
 // Qt turns the end of the desktop session into a Quit event, which by default would close every
@@ -41,7 +43,10 @@ protected:
 
 Application::Application(int& argc, char** argv) {
     instance = this;
-    qt_ = std::make_unique<QtApplication>(argc, argv);
+    {
+        const StartupMessages startup(argc > 0 ? argv[0] : nullptr);
+        qt_ = std::make_unique<QtApplication>(argc, argv);
+    }
     qt_->setQuitOnLastWindowClosed(false);
     // Animations pause a millisecond per step; the kernel's default slack of 50 µs per sleep
     // would stretch every slide by a twentieth.

@@ -130,7 +130,8 @@ QImage DecodeJpeg(QByteArrayView data, const QString& name, QSize expectedSize) 
     if (expectedSize.isValid() && size != expectedSize) {
         throw MakePictureError(name, WrongSizeReason(expectedSize, size));
     }
-    QImage image(size, QImage::Format_RGB32);
+    const bool withinLimit = qint64{size.width()} * size.height() <= kMaxJpegPixels;
+    QImage image = withinLimit ? QImage(size, QImage::Format_RGB32) : QImage();
     if (image.isNull()) {
         throw MakePictureError(name, QStringLiteral("%1×%2 is too large to hold in memory")
                                          .arg(size.width())

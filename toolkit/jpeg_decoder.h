@@ -11,9 +11,14 @@ class PictureError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The most pixels a picture may have: far more than any window shows, yet few enough that a header
+// claiming 65500×65500 cannot make the decoder reserve gigabytes before it reads a single pixel.
+inline constexpr qint64 kMaxJpegPixels = qint64{4096} * 4096;
+
 // Decodes a 24-bit (three-component) baseline JPEG into a QImage of Format_RGB32.
 // Throws PictureError("<name>: <reason>") for truncated, corrupt or non-JPEG data, a component
-// count other than 3, or a size other than expectedSize (when expectedSize is valid).
+// count other than 3, a size other than expectedSize (when expectedSize is valid), or more than
+// kMaxJpegPixels pixels.
 QImage DecodeJpeg(QByteArrayView data, const QString& name, QSize expectedSize = {});
 
 // The error every picture loader throws, so that all picture messages read alike.

@@ -1,4 +1,5 @@
 #include <QMessageBox>
+#include <QThread>
 #include <cstdio>
 #include <future>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    // Qt takes the first thread that asks for its thread object as its main thread; the decoding
+    // thread's file reads must not win that race, or Qt runs its application in the wrong thread.
+    QThread::currentThread();
     // The pictures decode on a thread of their own while Qt connects to the display.
     std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures);
     tk::Application application(argc, argv);

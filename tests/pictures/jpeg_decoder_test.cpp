@@ -222,4 +222,59 @@ INSTANTIATE_TEST_SUITE_P(
                "corrupt data (libjpeg: Corrupt JPEG data"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.Name); });
 
+// A frame header may claim up to 65500×65500 pixels however few bytes follow it. The decoder must
+// refuse a claim beyond its limit before it reserves memory for the picture: under the fuzzer a
+// 30000×30000 header made it allocate 3.6 GB, and 65500×65500 asks for 17 GB.
+QByteArray WithClaimedSize(QSize size) {
+    QByteArray jpeg = SampleJpeg();
+    const qsizetype frame = *SegmentOffset(jpeg, kStartOfFrameBaseline);
+    const auto putBigEndian = [&jpeg](qsizetype offset, int value) {
+        jpeg[offset] = static_cast<char>(value >> 8);
+        jpeg[offset + 1] = static_cast<char>(value & 0xff);
+    };
+    putBigEndian(frame + 5, size.height());
+    putBigEndian(frame + 7, size.width());
+    return jpeg;
+}
+
+// A picture exactly at the limit, as wide as any a window could show.
+constexpr int kWidthAtLimit = 4096;
+const QSize kSizeAtLimit(kWidthAtLimit, static_cast<int>(kMaxJpegPixels / kWidthAtLimit));
+
+struct ClaimedSize {
+    const char* Name;
+    QSize Size;
+};
+
+void PrintTo(const ClaimedSize& claim, std::ostream* out) {
+    *out << claim.Name;
+}
+
+class OversizedJpeg : public ::testing::TestWithParam<ClaimedSize> {};
+
+TEST_P(OversizedJpeg, IsRejectedAsTooLarge) {
+    const QSize size = GetParam().Size;
+    ASSERT_GT(qint64{size.width()} * size.height(), kMaxJpegPixels);
+    const std::string dimensions =
+        std::to_string(size.width()) + "×" + std::to_string(size.height());
+    EXPECT_TRUE(FailsWith(WithClaimedSize(size), dimensions + " is too large to hold in memory"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JpegDecoder, OversizedJpeg,
+    ::testing::Values(ClaimedSize{"LargestAHeaderHolds", QSize(65500, 65500)},
+                      ClaimedSize{"ThreeGigabytes", QSize(30000, 30000)},
+                      ClaimedSize{"OneRowOverTheLimit", kSizeAtLimit + QSize(0, 1)}),
+    [](const ::testing::TestParamInfo<ClaimedSize>& info) { return std::string(info.param.Name); });
+
+TEST(JpegDecoder, DecodesAPictureAtTheSizeLimit) {
+    QImage flat(kSizeAtLimit, QImage::Format_RGB32);
+    flat.fill(Qt::blue);
+    const QImage image = DecodeJpeg(Encode(flat, "jpeg"), kName);
+    EXPECT_EQ(image.size(), kSizeAtLimit);
+    const QColor corner = image.pixelColor(image.width() - 1, image.height() - 1);
+    EXPECT_NEAR(corner.blue(), 255, kColourTolerance);
+    EXPECT_NEAR(corner.red(), 0, kColourTolerance);
+}
+
 }  // namespace

@@ -14,10 +14,11 @@ readonly menu_height=486
 readonly exit_after_signal_seconds=${SMOKE_EXIT_SECONDS:-1}
 
 # Starts the program and checks that it shows its menu alone, at its size, centred, under the
-# window class its desktop entry expects. Leaves the menu's id in window.
+# window class its desktop entry expects, and titled in Russian. Arguments, if any, change the
+# program's environment (see start_program). Leaves the menu's id in window.
 expect_menu_at_start() {
     start_x_server
-    start_program
+    start_program "$@"
     wait_for_window "$application_title"
     read_geometry "$window"
     local size="${window_width}x${window_height}" place="${window_left},${window_top}"
@@ -50,14 +51,72 @@ case_play_one_game() {
     "$PLAY_TEST" >"$session_dir/program.log" 2>&1 || fail "the game did not play through"
 }
 
-case_no_display() {
+# A program that cannot run must say why in one line and end with 1, not dump core.
+# The argument names the bad environment; the line must name its cause.
+case_fails_in_one_line() {
+    local environment cause
+    case $1 in
+        no_display)
+            environment=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+            cause=DISPLAY
+            ;;
+        unknown_platform)
+            # A display that works, so that the platform alone is at fault.
+            start_x_server
+            environment=(QT_QPA_PLATFORM=nonsense)
+            cause='"nonsense"'
+            ;;
+        unreachable_display)
+            # No Xvfb -displayfd counts that high.
+            environment=(-u WAYLAND_DISPLAY DISPLAY=:65535 QT_QPA_PLATFORM=xcb)
+            cause=:65535
+            ;;
+        *) fail "no such environment: $1" ;;
+    esac
     local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$KVADRELKA" \
-        >"$session_dir/out" 2>"$session_dir/err" || status=$?
+    env "${environment[@]}" "$KVADRELKA" >"$session_dir/out" 2>"$session_dir/err" || status=$?
+    ((status < 128)) || fail "killed by signal $((status - 128)): $(<"$session_dir/err")"
     ((status == 1)) || fail "ended with status $status, expected 1"
     [[ ! -s $session_dir/out ]] || fail "printed to standard output: $(<"$session_dir/out")"
     [[ $(wc -l <"$session_dir/err") -eq 1 && -n $(<"$session_dir/err") ]] ||
         fail "expected one line on standard error, got: $(<"$session_dir/err")"
+    grep -qF -- "$cause" "$session_dir/err" ||
+        fail "the line does not name $cause: $(<"$session_dir/err")"
+}
+
+# Nothing the program needs lives in the home folder: without a usable one it runs as usual.
+case_runs_with_home() {
+    local environment
+    case $1 in
+        missing) environment=("HOME=$session_dir/missing") ;;
+        unset) environment=(-u HOME) ;;
+        read_only)
+            # Root writes there all the same; anyone else cannot.
+            mkdir -m 555 "$session_dir/read_only"
+            environment=("HOME=$session_dir/read_only")
+            ;;
+        under_a_file)
+            # Nothing can be made below a plain file, not even by root.
+            : >"$session_dir/plain_file"
+            environment=("HOME=$session_dir/plain_file/home")
+            ;;
+        *) fail "no such home: $1" ;;
+    esac
+    expect_menu_at_start "${environment[@]}"
+    kill -TERM "$program_pid"
+    expect_exit_status 0 "$exit_after_signal_seconds"
+}
+
+# The texts are Russian whatever the locale; the menu's title, read back as UTF-8, shows it.
+case_runs_in_c_locale() {
+    local variable=$1
+    case $variable in
+        LANG) expect_menu_at_start -u LC_ALL -u LANGUAGE LANG=C ;;
+        LC_ALL) expect_menu_at_start LC_ALL=C ;;
+        *) fail "no such variable: $variable" ;;
+    esac
+    kill -TERM "$program_pid"
+    expect_exit_status 0 "$exit_after_signal_seconds"
 }
 
 (($# >= 1)) || fail "usage: $0 CASE [ARGUMENT...]"

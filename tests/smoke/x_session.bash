@@ -66,8 +66,9 @@ start_x_server() {
     export QT_QPA_PLATFORM=xcb
 }
 
+# Arguments, if any, change the program's environment as env(1) takes them ("-u HOME", "LANG=C").
 start_program() {
-    "$KVADRELKA" >"$session_dir/program.log" 2>&1 &
+    env "$@" "$KVADRELKA" >"$session_dir/program.log" 2>&1 &
     program_pid=$!
 }
 
