@@ -200,12 +200,15 @@ TEST_F(GameWindow, TimerTicksWaitUntilASlideHasEnded) {
     tk::ScopedPacer scoped(slow);
     Form1->Timer1.SetInterval(2);
     Session.StepDelayMs = 5;
-    const int32_t before = Session.ElapsedSeconds;
 
+    // Delivering the click itself may let the clock tick before the slide starts; from its first
+    // step to its last, it must not.
     ClickTile(TileBesideEmpty());
 
-    EXPECT_EQ(slow.secondsAtEachStep, std::vector<int32_t>(9, before));
-    EXPECT_TRUE(ProcessEventsUntil([&] { return Session.ElapsedSeconds > before; }))
+    ASSERT_EQ(slow.secondsAtEachStep.size(), 9u);
+    const int32_t duringSlide = slow.secondsAtEachStep.front();
+    EXPECT_EQ(slow.secondsAtEachStep, std::vector<int32_t>(9, duringSlide));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return Session.ElapsedSeconds > duringSlide; }))
         << "the held tick comes after the slide";
 }
 
