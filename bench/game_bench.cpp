@@ -22,14 +22,11 @@ constexpr double kNewGameGoalMs = 100;
 constexpr double kMoveGoalMs = 9 * 1 + 5;  // nine 1-ms pauses and 5 ms for everything else
 
 int32_t TileBesideEmpty() {
-    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-        const CellPos t = GameBoard.TilePos[tile];
-        const CellPos e = GameBoard.EmptyPos;
-        if (std::abs(t.Col - e.Col) + std::abs(t.Row - e.Row) == 1) {
-            return tile;
-        }
+    int32_t tile = 1;
+    while (!BesideEmptyCell(GameBoard, tile)) {
+        ++tile;
     }
-    return 0;
+    return tile;
 }
 
 }  // namespace

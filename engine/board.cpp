@@ -16,6 +16,12 @@ int32_t CellAt(const Board& board, CellPos cell) {
     return board.Cells[CellIndex(cell)];
 }
 
+bool BesideEmptyCell(const Board& board, int32_t tile) {
+    const int32_t dx = board.EmptyPos.Col - board.TilePos[tile].Col;
+    const int32_t dy = board.EmptyPos.Row - board.TilePos[tile].Row;
+    return dx * dx + dy * dy == 1;
+}
+
 // The tile moves when the empty cell is its neighbour in a row or a column, which is when the
 // two are exactly one step apart. The shuffle's picks make that a coin toss the processor cannot
 // predict, so the rule is worked out without branching on it.
@@ -27,7 +33,7 @@ MoveDir TryMoveTile(Board& board, int32_t tile) {
     CellPos& e = board.EmptyPos;
     const int32_t dx = e.Col - t.Col;
     const int32_t dy = e.Row - t.Row;
-    const int32_t moves = (dx * dx + dy * dy == 1) ? 1 : 0;
+    const int32_t moves = BesideEmptyCell(board, tile) ? 1 : 0;
     t.Col += dx * moves;
     t.Row += dy * moves;
     e.Col -= dx * moves;

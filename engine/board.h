@@ -34,6 +34,9 @@ CellPos HomeCell(int32_t tile);
 int32_t& CellAt(Board& board, CellPos cell);
 int32_t CellAt(const Board& board, CellPos cell);
 
+// Whether tile t (1..15) stands next to the empty cell in a row or a column, and so can move.
+bool BesideEmptyCell(const Board& board, int32_t tile);
+
 // Slides tile t into the empty cell when they are neighbours in a row or a column.
 // Changes only TilePos[t] and EmptyPos; a tile outside 1..15 never moves.
 MoveDir TryMoveTile(Board& board, int32_t tile);

@@ -28,26 +28,20 @@ protected:
 
     QPoint TileCorner(int32_t tile) const { return Form1->label[tile - 1]->pos(); }
 
-    // A tile next to the empty cell, and one that is not (nor diagonal-free: any non-neighbour).
+    // A tile next to the empty cell, and one that is not.
     int32_t TileBesideEmpty() const {
-        for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-            const CellPos t = GameBoard.TilePos[tile];
-            const CellPos e = GameBoard.EmptyPos;
-            if (std::abs(t.Col - e.Col) + std::abs(t.Row - e.Row) == 1) {
-                return tile;
-            }
+        int32_t tile = 1;
+        while (!BesideEmptyCell(GameBoard, tile)) {
+            ++tile;
         }
-        return 0;
+        return tile;
     }
     int32_t TileAwayFromEmpty() const {
-        for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-            const CellPos t = GameBoard.TilePos[tile];
-            const CellPos e = GameBoard.EmptyPos;
-            if (std::abs(t.Col - e.Col) + std::abs(t.Row - e.Row) > 1) {
-                return tile;
-            }
+        int32_t tile = 1;
+        while (BesideEmptyCell(GameBoard, tile)) {
+            ++tile;
         }
-        return 0;
+        return tile;
     }
 
     RecordingPacer pacer;
