@@ -158,15 +158,31 @@ INSTANTIATE_TEST_SUITE_P(
         Cut{"InsideEndMarker", [](const QByteArray& jpeg) { return jpeg.size() - 1; }}),
     [](const ::testing::TestParamInfo<Cut>& info) { return std::string(info.param.Name); });
 
-// Damaged files: each damage is one libjpeg notices, so the decoder must fail and say so.
+// Damaged files: each damage is one libjpeg notices, so the decoder must refuse the picture, name
+// it and say why. Corrupt data carries libjpeg's own explanation, whose wording is the library's
+// and differs between its builds: only our category is checked, and that some detail follows.
+enum class Verdict { NotJpeg, Corrupt };
+
 struct Damage {
     const char* Name;
     std::function<void(QByteArray&)> Apply;
-    const char* Reason;
+    Verdict Expected;
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.Name;
+}
+
+// Corrupt data is refused with our category and, in brackets, whatever libjpeg explained.
+::testing::AssertionResult RefusedAsCorrupt(QByteArrayView data) {
+    const std::string message = FailureOf(data);
+    const std::string category = kName.toStdString() + ": corrupt data (";
+    if (message.starts_with(category) && message.size() > category.size() + 1 &&
+        message.ends_with(')')) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "message \"" << message << "\" is not \"" << category << "<explanation>)\"";
 }
 
 class DamagedJpeg : public ::testing::TestWithParam<Damage> {};
@@ -175,7 +191,8 @@ TEST_P(DamagedJpeg, IsRejected) {
     QByteArray jpeg = SampleJpeg();
     GetParam().Apply(jpeg);
     ASSERT_NE(jpeg, SampleJpeg());
-    EXPECT_TRUE(FailsWith(jpeg, GetParam().Reason));
+    EXPECT_TRUE(GetParam().Expected == Verdict::NotJpeg ? FailsWith(jpeg, "not a JPEG file")
+                                                        : RefusedAsCorrupt(jpeg));
 }
 
 void FlipByte(QByteArray& jpeg, qsizetype offset) {
@@ -191,35 +208,34 @@ qsizetype ScanByte(const QByteArray& jpeg, double share) {
 INSTANTIATE_TEST_SUITE_P(
     JpegDecoder, DamagedJpeg,
     ::testing::Values(
-        Damage{"StartMarker", [](QByteArray& jpeg) { FlipByte(jpeg, 1); }, "not a JPEG file"},
+        Damage{"StartMarker", [](QByteArray& jpeg) { FlipByte(jpeg, 1); }, Verdict::NotJpeg},
         Damage{
             "QuantisationTableLength",
             [](QByteArray& jpeg) { FlipByte(jpeg, *SegmentOffset(jpeg, kQuantisationTables) + 3); },
-            "corrupt data (libjpeg: "},
+            Verdict::Corrupt},
         Damage{"HuffmanCodeCounts",
                [](QByteArray& jpeg) {
                    const qsizetype counts = *SegmentOffset(jpeg, kHuffmanTables) + 5;
                    jpeg[counts] = '\xff';
                    jpeg[counts + 1] = '\xff';
                },
-               "corrupt data (libjpeg: Bogus Huffman table definition)"},
+               Verdict::Corrupt},
         Damage{"FrameHeightZero",
                [](QByteArray& jpeg) {
                    const qsizetype height = *SegmentOffset(jpeg, kStartOfFrameBaseline) + 5;
                    jpeg[height] = '\0';
                    jpeg[height + 1] = '\0';
                },
-               "corrupt data (libjpeg: "},
+               Verdict::Corrupt},
         Damage{"ScanComponentId",
                [](QByteArray& jpeg) { jpeg[*SegmentOffset(jpeg, kStartOfScan) + 5] = '\x09'; },
-               "corrupt data (libjpeg: Invalid component ID 9 in SOS)"},
+               Verdict::Corrupt},
         Damage{"ScanDataAtAQuarter", [](QByteArray& jpeg) { FlipByte(jpeg, ScanByte(jpeg, 0.25)); },
-               "corrupt data (libjpeg: Corrupt JPEG data"},
+               Verdict::Corrupt},
         Damage{"ScanDataHalfway", [](QByteArray& jpeg) { FlipByte(jpeg, ScanByte(jpeg, 0.5)); },
-               "corrupt data (libjpeg: Corrupt JPEG data"},
+               Verdict::Corrupt},
         Damage{"ScanDataAtThreeQuarters",
-               [](QByteArray& jpeg) { FlipByte(jpeg, ScanByte(jpeg, 0.75)); },
-               "corrupt data (libjpeg: Corrupt JPEG data"}),
+               [](QByteArray& jpeg) { FlipByte(jpeg, ScanByte(jpeg, 0.75)); }, Verdict::Corrupt}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.Name); });
 
 // A frame header may claim up to 65500×65500 pixels however few bytes follow it. The decoder must

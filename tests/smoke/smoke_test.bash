@@ -2,7 +2,6 @@
 # Smoke cases on a real X server: the program as a player starts and ends it.
 # Usage: smoke_test.bash CASE [ARGUMENT...]
 # Needs: KVADRELKA, the program to run; DESKTOP_ENTRY, the desktop entry that starts it.
-# SMOKE_EXIT_SECONDS, if set, is how long the program may take to end (default 1).
 set -euo pipefail
 # shellcheck source=x_session.bash
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
@@ -10,16 +9,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
 readonly application_title="Квадрелька 2.01"
 readonly menu_width=393
 readonly menu_height=486
-# A signal ends the program as a close of its main window does: at once, and with no failure.
-readonly exit_after_signal_seconds=${SMOKE_EXIT_SECONDS:-1}
+# A signal ends the program as a close of its main window does: at once, and with no failure. A
+# program that asks something first, or ignores the signal, never ends by itself, so the limit can
+# leave room for a loaded machine and the sanitizers' leak check at exit (about a second alone).
+readonly exit_after_signal_seconds=5
 
 # Starts the program and checks that it shows its menu alone, at its size, centred, under the
 # window class its desktop entry expects, and titled in Russian. Arguments, if any, change the
 # program's environment (see start_program). Leaves the menu's id in window.
 expect_menu_at_start() {
     start_x_server
-    start_program "$@"
-    wait_for_window "$application_title"
+    start_program_showing "$application_title" "$@"
     read_geometry "$window"
     local size="${window_width}x${window_height}" place="${window_left},${window_top}"
     local centre="$(((screen_width - menu_width) / 2)),$(((screen_height - menu_height) / 2))"
@@ -48,7 +48,7 @@ case_exit_item_ends_with_0() {
 
 case_play_one_game() {
     start_x_server
-    "$PLAY_TEST" >"$session_dir/program.log" 2>&1 || fail "the game did not play through"
+    run_to_end "$PLAY_TEST" || fail "the game did not play through"
 }
 
 # A program that cannot run must say why in one line and end with 1, not dump core.

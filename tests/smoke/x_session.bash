@@ -72,24 +72,32 @@ start_program() {
     program_pid=$!
 }
 
+# Runs an X client such as xprop. The server turns a connection away now and then (see
+# refused_by_x_server), and a client that could not connect has done nothing, so a failed call is
+# made once more before its failure counts.
+x_client() {
+    "$@" 2>/dev/null || "$@"
+}
+
 # The program's mapped top-level windows, one id a line.
 visible_windows() {
-    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true
+    x_client xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true
 }
 
 window_title() {
-    LC_ALL=C.UTF-8 xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+    LC_ALL=C.UTF-8 x_client xprop -id "$1" -notype _NET_WM_NAME |
+        sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
 }
 
 # The class half of WM_CLASS, the name a launcher matches against StartupWMClass.
 window_class() {
-    xprop -id "$1" -notype WM_CLASS | sed -n 's/^WM_CLASS = ".*", "\(.*\)"$/\1/p'
+    x_client xprop -id "$1" -notype WM_CLASS | sed -n 's/^WM_CLASS = ".*", "\(.*\)"$/\1/p'
 }
 
 # Sets window_left, window_top, window_width and window_height.
 read_geometry() {
     local info
-    info=$(xwininfo -id "$1")
+    info=$(x_client xwininfo -id "$1")
     window_left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
     window_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
     window_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
@@ -104,18 +112,60 @@ has_window_titled() {
     return 1
 }
 
-# Sets window to the id of the program's one mapped window once it is titled as given.
+# Sets window to the id of the program's one mapped window once it is titled as given. Returns 1,
+# with the program's log kept, when the program ended first.
 wait_for_window() {
     local title=$1
     poll_until "$window_wait_seconds" "no window titled '$title' within ${window_wait_seconds} s" \
-        has_window_titled "$title"
+        has_window_titled_or_ended "$title"
+    has_window_titled "$title" || return 1
     window=$(visible_windows)
     [[ $(wc -l <<<"$window") -eq 1 ]] || fail "more than one window is shown: $window"
 }
 
+has_window_titled_or_ended() {
+    has_window_titled "$1" || has_exited
+}
+
+# The X server turns a client away now and then (about one connection in two hundred here, more
+# while another client polls it). That is the server's luck, not the program's fault: a start that
+# ended having said nothing but that may be tried once more. Anything else fails the case.
+refused_by_x_server() {
+    local log=$session_dir/program.log
+    [[ $(wc -l <"$log") -eq 1 ]] && grep -qF "cannot connect to the window system" "$log"
+}
+
+retry_only_if_refused() {
+    refused_by_x_server || fail "the program ended before its window was shown"
+    echo "the X server refused the program's connection; starting it once more: $(<"$session_dir/program.log")"
+}
+
+# Starts the program as start_program does and waits for its window titled as given (see
+# wait_for_window), trying once more when the X server refused the first start.
+start_program_showing() {
+    local title=$1
+    shift
+    start_program "$@"
+    wait_for_window "$title" && return
+    wait "$program_pid" || true
+    program_pid=
+    retry_only_if_refused
+    start_program "$@"
+    wait_for_window "$title" || fail "the program ended before its window was shown"
+}
+
+# Runs a command to its end with its output in the program's log, once more when the X server
+# refused its first connection. Returns the command's status.
+run_to_end() {
+    "$@" >"$session_dir/program.log" 2>&1 && return
+    refused_by_x_server || return 1
+    retry_only_if_refused
+    "$@" >"$session_dir/program.log" 2>&1
+}
+
 # Clicks the left button at (x, y) inside the window, as a player would.
 click_at() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+    x_client xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
 has_exited() {

@@ -18,6 +18,14 @@ void HoverAt(QWidget& window, QPoint point) {
     QTest::mouseMove(window.window()->windowHandle(), point);
 }
 
+void PressAndReleaseAt(QWidget& window, QPoint press, QPoint release) {
+    QWindow* handle = window.window()->windowHandle();
+    QTest::mouseMove(handle, press);
+    QTest::mousePress(handle, Qt::LeftButton, {}, press);
+    QTest::mouseMove(handle, release);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, release);
+}
+
 QPoint CentreOf(const QWidget& control) {
     return control.mapTo(control.window(), control.rect().center());
 }

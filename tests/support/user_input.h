@@ -8,6 +8,8 @@
 // Qt to whatever control lies there, never handed straight to a chosen control.
 void ClickAt(QWidget& window, QPoint point);
 void HoverAt(QWidget& window, QPoint point);
+// Presses the left button at one point and lets it go at another, with the pointer moved between.
+void PressAndReleaseAt(QWidget& window, QPoint press, QPoint release);
 // The centre of a control, in its window's coordinates.
 QPoint CentreOf(const QWidget& control);
 

@@ -64,6 +64,29 @@ TEST_F(OverlappingLabels, ClickGoesToTheTopmostVisibleControlByItsRectangle) {
     }
 }
 
+// A click is a press and a release on the same control: letting go elsewhere takes it back.
+TEST_F(OverlappingLabels, ReleaseOutsideThePressedControlIsNoClick) {
+    struct Case {
+        QPoint press, release;
+        std::vector<QString> expected;
+    };
+    for (const Case& c : {Case{{50, 30}, {60, 40}, {"click lower"}}, Case{{50, 30}, {5, 5}, {}},
+                          Case{{50, 30}, {150, 30}, {}}, Case{{150, 30}, {50, 30}, {}}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "pressed at " << c.press.x() << "," << c.press.y() << ", released at "
+                     << c.release.x() << "," << c.release.y());
+        events.clear();
+        PressAndReleaseAt(form, c.press, c.release);
+        std::vector<QString> clicks;
+        for (const QString& event : events) {
+            if (event.startsWith("click")) {
+                clicks.push_back(event);
+            }
+        }
+        EXPECT_EQ(clicks, c.expected);
+    }
+}
+
 TEST_F(OverlappingLabels, HoverAndLeaveFollowThePointer) {
     HoverAt(form, {20, 20});
     HoverAt(form, {105, 20});

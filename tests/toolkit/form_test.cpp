@@ -12,6 +12,7 @@
 #include "application.h"
 #include "confirm_dialog.h"
 #include "screen.h"
+#include "test_application.h"
 #include "timer.h"
 #include "user_input.h"
 
@@ -66,13 +67,16 @@ TEST(Form, ShowModalWaitsForTheCloseWhileTimersTick) {
 }
 
 TEST(Form, BorderlessFormsShowTheProgramTitleFramedOnesTheirCaption) {
+    const QString previousTitle = tk::Application::Title();
+    TestApplication().SetTitle("Квадрелька 2.01");
     tk::Form borderless(tk::Border::None);
     tk::Form framed(tk::Border::Single);
     borderless.SetCaption("Победа!");
     framed.SetCaption("Об Авторе...");
-    EXPECT_EQ(borderless.windowTitle(), tk::Application::Title());
+    EXPECT_EQ(borderless.windowTitle(), "Квадрелька 2.01");
     EXPECT_EQ(borderless.Caption(), "Победа!");
     EXPECT_EQ(framed.windowTitle(), "Об Авторе...");
+    TestApplication().SetTitle(previousTitle);
 }
 
 TEST(Form, CentreOnScreenTruncatesTheHalves) {

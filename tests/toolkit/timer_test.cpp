@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include "user_input.h"
@@ -22,23 +23,29 @@ void PrintTo(const IntervalCase& c, std::ostream* out) {
 class TimerIntervals : public testing::TestWithParam<IntervalCase> {};
 
 // Let a little time pass on a long interval, then set the next interval and see whether the
-// countdown began again.
+// countdown began again. Time is measured, not assumed, so a slow machine only widens the bounds.
 TEST_P(TimerIntervals, FollowTheSetterRules) {
     const IntervalCase c = GetParam();
     tk::Timer timer(c.initial);
     QThread::msleep(60);
     const int remainingBefore = timer.RemainingMs();
+    QElapsedTimer sinceSet;
+    sinceSet.start();
     timer.SetInterval(c.next);
+    const int remainingAfter = timer.RemainingMs();
+    const auto elapsed = static_cast<int>(sinceSet.elapsed());
 
     EXPECT_EQ(timer.Interval(), c.next);
     EXPECT_EQ(timer.Ticking(), c.ticking);
-    if (c.ticking) {
-        const int remainingAfter = timer.RemainingMs();
-        if (c.restarted) {
-            EXPECT_GT(remainingAfter, c.next - 40) << "a new interval counts from now";
-        } else {
-            EXPECT_LE(remainingAfter, remainingBefore) << "the same interval keeps its rhythm";
-        }
+    if (!c.ticking) {
+        return;
+    }
+    if (c.restarted) {
+        // Qt reports whole milliseconds, so allow one for rounding.
+        EXPECT_GE(remainingAfter, c.next - elapsed - 1) << "a new interval counts from now";
+        EXPECT_LE(remainingAfter, c.next);
+    } else {
+        EXPECT_LE(remainingAfter, remainingBefore) << "the same interval keeps its rhythm";
     }
 }
 

@@ -163,10 +163,22 @@ TEST_F(GameWindow, NoKeepsTheGameAndYesLeavesForTheMenu) {
 }
 
 TEST_F(GameWindow, TheClockCountsTicksAndTheBannerStartsHalfASecondIn) {
+    // The banner's timer stands still while the board is shuffled and starts afresh with the game,
+    // so its first tick comes a whole interval after the game appears, not in an old rhythm.
+    std::vector<bool> bannerTickingAtEachProgressStep;
+    pacer.onRepaint = [&](QWidget& widget) {
+        if (widget.objectName() == "ProgressBar1") {
+            bannerTickingAtEachProgressStep.push_back(Form1->Timer2.Ticking());
+        }
+    };
+    ASSERT_TRUE(Form1->Timer2.Ticking()) << "the banner ticks from the program's start";
     StartGameFromMenu(0);
+    ASSERT_FALSE(bannerTickingAtEachProgressStep.empty());
+    EXPECT_EQ(bannerTickingAtEachProgressStep,
+              std::vector<bool>(bannerTickingAtEachProgressStep.size(), false));
     EXPECT_EQ(Form1->Timer1.Interval(), 1000);
     EXPECT_EQ(Form1->Timer2.Interval(), 500);
-    EXPECT_GT(Form1->Timer2.RemainingMs(), 400) << "the banner restarts with the game";
+    EXPECT_TRUE(Form1->Timer2.Ticking());
     EXPECT_EQ(Form1->StatusBar1->PanelText(TForm1::BannerPanel), "")
         << "the banner panel keeps its old text until the first banner tick";
 
