@@ -3,10 +3,11 @@
 // and left through the result's МЕНЮ, with the event loop running between games as it does in the
 // program. Prints the resident size after the first game and after the last, and their
 // difference; a program that keeps nothing from game to game stays flat. Run it as:
-//     build/bench/memory_bench
+//     build/bench/memory_bench [GAMES]       (1000 games unless told)
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kGames = 1000;
+constexpr int kDefaultGames = 1000;
 constexpr long kGoalKiB = 1024;
 
 // Real repaints, so painting's memory counts too, but no pauses between animation steps.
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     tk::Application application(argc, argv);
+    const int games = argc > 1 ? std::atoi(argv[1]) : kDefaultGames;
+    if (games < 2) {
+        std::fprintf(stderr, "usage: memory_bench [GAMES], GAMES at least 2\n");
+        return 2;
+    }
     SetProgramPictures(LoadPictures());
     CreateWindows(application);
     NoPauses pacer;
@@ -80,7 +86,7 @@ int main(int argc, char** argv) {
         if (played == 1) {
             afterFirstKiB = ResidentKiB();
         }
-        if (played == kGames || failed) {
+        if (played == games || failed) {
             afterLastKiB = ResidentKiB();
             QCoreApplication::exit(0);
             return;
@@ -98,7 +104,8 @@ int main(int argc, char** argv) {
     }
     const long grownKiB = afterLastKiB - afterFirstKiB;
     std::printf("resident after game 1: %ld KiB\n", afterFirstKiB);
-    std::printf("resident after game %d: %ld KiB\n", kGames, afterLastKiB);
-    std::printf("grown over %d games: %ld KiB (goal <= %ld KiB)\n", kGames - 1, grownKiB, kGoalKiB);
+    std::printf("resident after game %d: %ld KiB\n", games, afterLastKiB);
+    std::printf("grown over %d games: %ld KiB (goal <= %ld KiB over %d)\n", games - 1, grownKiB,
+                kGoalKiB, kDefaultGames);
     return 0;
 }

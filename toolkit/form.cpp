@@ -107,16 +107,19 @@ void Form::Close() {
     close();
 }
 
+// Qt destroys the native window of a top-level window whose close it accepts, and the next show
+// creates a new one (and Qt's focus tracking keeps a connection to the old one each time). Forms
+// live as long as the program, so Qt is told the close was refused and the form hides itself.
 void Form::closeEvent(QCloseEvent* event) {
+    event->ignore();
     CloseAction action = CloseAction::Hide;
     if (OnClose) {
         OnClose(action);
     }
     if (action == CloseAction::None) {
-        event->ignore();
         return;
     }
-    event->accept();
+    hide();
     if (Application::IsMainForm(*this)) {
         Application::EndEventLoop();
     }

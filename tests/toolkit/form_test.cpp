@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "application.h"
 #include "confirm_dialog.h"
@@ -43,6 +44,22 @@ TEST(Form, CloseHandlerChoosesBetweenHidingAndCancelling) {
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(form.Visible(), action == tk::CloseAction::None);
     }
+}
+
+// A closed form is only hidden: showing it again reuses its native window instead of asking the
+// window system for a new one, whether the program or the window's close button closed it.
+TEST(Form, CloseKeepsTheNativeWindow) {
+    tk::Form form(tk::Border::Single);
+    form.Show();
+    const WId native = form.winId();
+    form.Close();
+    EXPECT_FALSE(form.Visible());
+    form.Show();
+    EXPECT_EQ(form.winId(), native) << "closed by the program";
+    form.windowHandle()->close();
+    EXPECT_FALSE(form.Visible());
+    form.Show();
+    EXPECT_EQ(form.winId(), native) << "closed through the window system";
 }
 
 TEST(Form, ShowModalWaitsForTheCloseWhileTimersTick) {
