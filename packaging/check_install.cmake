@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks that the installed pieces find one another:
-# the entry starts the installed program, names the installed icon and is the one the metadata
-# launches, and every icon really has the size of the folder it sits in.
+# the entry starts the installed program by its full path, names the installed icon and is the one
+# the metadata launches, and every icon really has the size of the folder it sits in.
 # Run by ctest as: cmake -DBUILD_DIR=... -DPREFIX=... -DBIN_DIR=... -DDATA_DIR=... -DAPP_ID=...
 #                        -DBINARY=... -DICON_SIZES=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
@@ -50,8 +50,9 @@ set(desktop_entry ${PREFIX}/${DATA_DIR}/applications/${APP_ID}.desktop)
 if(EXISTS ${desktop_entry})
     desktop_key(${desktop_entry} Exec exec)
     desktop_key(${desktop_entry} Icon icon)
-    if(NOT exec OR NOT EXISTS ${PREFIX}/${BIN_DIR}/${exec})
-        fail("Exec=${exec} is not an installed program in ${PREFIX}/${BIN_DIR}")
+    # The entry names the program by its full path under the prefix it was installed to.
+    if(NOT exec STREQUAL program OR NOT EXISTS ${exec})
+        fail("Exec=${exec}, but the program is installed as ${program}")
     endif()
     if(NOT icon STREQUAL APP_ID)
         fail("Icon=${icon}, but the icons are installed as ${APP_ID}")
