@@ -21,10 +21,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KVADRELKA_HOMEPAGE}")
-# The libraries the program links come from dpkg-shlibdeps; what it loads by name does not show in
-# the binary: Qt's platform plugins, and the font the windows' Arial and MS Sans Serif stand for.
+# The libraries the program links come from dpkg-shlibdeps (Qt's X11 platform plugin comes with
+# its GUI library); the font the windows' Arial and MS Sans Serif stand for is loaded by name and
+# does not show in the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
