@@ -1,8 +1,10 @@
 # Installs the build into a fresh prefix and checks that the installed pieces find one another:
-# the entry starts the installed program, names the installed icon and is the one the metadata
-# launches, and every icon really has the size of the folder it sits in.
+# the entry starts the installed program by its full path, names the installed icon and is the one
+# the metadata launches, its screenshots are PNG files of the sources, and every icon really has the
+# size of the folder it sits in.
 # Run by ctest as: cmake -DBUILD_DIR=... -DPREFIX=... -DBIN_DIR=... -DDATA_DIR=... -DAPP_ID=...
-#                        -DBINARY=... -DICON_SIZES=... -P check_install.cmake
+#                        -DBINARY=... -DICON_SIZES=... -DSOURCE_DIR=... -DHOMEPAGE=...
+#                        -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -50,8 +52,9 @@ set(desktop_entry ${PREFIX}/${DATA_DIR}/applications/${APP_ID}.desktop)
 if(EXISTS ${desktop_entry})
     desktop_key(${desktop_entry} Exec exec)
     desktop_key(${desktop_entry} Icon icon)
-    if(NOT exec OR NOT EXISTS ${PREFIX}/${BIN_DIR}/${exec})
-        fail("Exec=${exec} is not an installed program in ${PREFIX}/${BIN_DIR}")
+    # The entry names the program by its full path under the prefix it was installed to.
+    if(NOT exec STREQUAL program OR NOT EXISTS ${exec})
+        fail("Exec=${exec}, but the program is installed as ${program}")
     endif()
     if(NOT icon STREQUAL APP_ID)
         fail("Icon=${icon}, but the icons are installed as ${APP_ID}")
@@ -68,6 +71,25 @@ if(EXISTS ${metainfo})
     if(launchable EQUAL -1)
         fail("${metainfo} does not launch ${APP_ID}.desktop")
     endif()
+    # The screenshots are the README's, published under the home page as they lie in the sources.
+    string(REGEX MATCHALL "<image[^>]*>[^<]*</image>" images "${metadata}")
+    if(NOT images)
+        fail("${metainfo} shows no screenshot")
+    endif()
+    foreach(image ${images})
+        string(REGEX REPLACE "<image[^>]*>([^<]*)</image>" "\\1" url "${image}")
+        string(FIND "${url}" "${HOMEPAGE}" at)
+        string(LENGTH "${HOMEPAGE}" homepage_length)
+        string(SUBSTRING "${url}" ${homepage_length} -1 source_path)
+        if(NOT at EQUAL 0 OR NOT EXISTS ${SOURCE_DIR}/${source_path})
+            fail("screenshot ${url} is not a file of the sources under ${HOMEPAGE}")
+        else()
+            png_size(${SOURCE_DIR}/${source_path} screenshot_size)
+            if(screenshot_size STREQUAL "not a PNG")
+                fail("screenshot ${source_path} is not a PNG")
+            endif()
+        endif()
+    endforeach()
 else()
     fail("no AppStream metadata at ${metainfo}")
 endif()
