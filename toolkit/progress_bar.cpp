@@ -16,10 +16,9 @@ void ProgressBar::SetPosition(int percent) {
         return;
     }
     position_ = percent;
+    update();
     if (isVisible()) {
         RepaintNow(*this);
-    } else {
-        update();
     }
 }
 
