@@ -13,6 +13,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "game_driver.h"
+#include "image_compare.h"
 #include "pacing.h"
 #include "program_windows.h"
 #include "screen_reader.h"
@@ -21,42 +22,19 @@
 namespace {
 
 constexpr int kHardestLevel = 4;
-// Per colour channel; a bar that moves on changes its pixels by far more.
-constexpr int kChannelTolerance = 24;
 // How long the server may take to show a step before it counts as never shown; the fault this
 // catches leaves the old look up for good, so a loaded machine only ever waits a little of it.
 constexpr int kShowLimitMs = 5000;
 
-bool Alike(const QImage& a, const QImage& b) {
-    if (a.size() != b.size() || a.isNull()) {
-        return false;
-    }
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > kChannelTolerance ||
-                std::abs(qGreen(p) - qGreen(q)) > kChannelTolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > kChannelTolerance) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // How many pixels of the bar's middle row differ from the empty bar's: the filled width.
 int FilledWidth(const QImage& bar, const QImage& empty) {
-    if (bar.size() != empty.size() || bar.isNull()) {
+    if (bar.isNull() || bar.size() != empty.size()) {
         return -1;
     }
     const int y = bar.height() / 2;
     int filled = 0;
     for (int x = 0; x < bar.width(); ++x) {
-        const QRgb p = bar.pixel(x, y), q = empty.pixel(x, y);
-        const int difference =
-            std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                      std::abs(qBlue(p) - qBlue(q))});
-        filled += difference > kChannelTolerance ? 1 : 0;
+        filled += ChannelDifference(bar.pixel(x, y), empty.pixel(x, y)) > kChannelTolerance ? 1 : 0;
     }
     return filled;
 }
@@ -96,13 +74,13 @@ private:
             clock_.start();
         }
         QImage seen = screen_.Read(onScreen);
-        bool shown = Alike(seen, painted);
+        bool shown = ImagesAlike(seen, painted);
         // Once a step has never come, the rest are only looked at, not waited for.
         const QDeadlineTimer deadline(missedOne_ ? 0 : kShowLimitMs);
         while (!shown && !deadline.hasExpired()) {
             QThread::msleep(1);
             seen = screen_.Read(onScreen);
-            shown = Alike(seen, painted);
+            shown = ImagesAlike(seen, painted);
         }
         missedOne_ = missedOne_ || !shown;
         if (sightings.empty()) {
