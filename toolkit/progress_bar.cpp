@@ -1,7 +1,6 @@
 #include "progress_bar.h"
 
 #include <QPainter>
-#include <QStyleOptionProgressBar>
 #include <algorithm>
 
 #include "pacing.h"
@@ -15,15 +14,29 @@ void ProgressBar::SetPosition(int percent) {
     if (percent == position_) {
         return;
     }
+    update(ChangedArea(position_, percent));
     position_ = percent;
     if (isVisible()) {
         RepaintNow(*this);
-    } else {
-        update();
     }
 }
 
-void ProgressBar::paintEvent(QPaintEvent*) {
+// Only the end of the filled part moves, so only a strip around it is repainted: painting the
+// whole bar would cost a long job some twenty times more per step. The strip reaches the bar's
+// height beyond both ends, room for any rounded or shaded end a style draws.
+QRect ProgressBar::ChangedArea(int from, int to) const {
+    const QStyleOptionProgressBar option = StyleOption();
+    const QRect contents = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+    const auto fillEnd = [&contents](int percent) {
+        return contents.left() + contents.width() * percent / 100;
+    };
+    const int margin = height();
+    return QRect(QPoint(fillEnd(std::min(from, to)) - margin, 0),
+                 QPoint(fillEnd(std::max(from, to)) + margin, height() - 1))
+        .intersected(rect());
+}
+
+QStyleOptionProgressBar ProgressBar::StyleOption() const {
     QStyleOptionProgressBar option;
     option.initFrom(this);
     option.minimum = 0;
@@ -31,6 +44,11 @@ void ProgressBar::paintEvent(QPaintEvent*) {
     option.progress = position_;
     option.textVisible = false;
     option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+void ProgressBar::paintEvent(QPaintEvent*) {
+    const QStyleOptionProgressBar option = StyleOption();
     QPainter painter(this);
     style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStyleOptionProgressBar>
 #include <QWidget>
 
 namespace tk {
@@ -17,6 +18,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QStyleOptionProgressBar StyleOption() const;
+    QRect ChangedArea(int from, int to) const;
+
     int position_ = 0;
 };
 

@@ -51,6 +51,13 @@ case_play_one_game() {
     run_to_end "$PLAY_TEST" || fail "the game did not play through"
 }
 
+# The shuffle's progress bar, read back from the X server while it runs.
+case_progress_seen_on_screen() {
+    start_x_server
+    "$PROGRESS_SCREEN_TEST" >"$session_dir/program.log" 2>&1 ||
+        fail "the progress bar did not reach the screen step by step"
+}
+
 # A program that cannot run must say why in one line and end with 1, not dump core.
 # The argument names the bad environment; the line must name its cause.
 case_fails_in_one_line() {

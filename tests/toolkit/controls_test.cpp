@@ -2,8 +2,10 @@
 // leave, highlight colours, status bar panels and the progress bar's repaints.
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QScreen>
 
 #include "form.h"
+#include "image_compare.h"
 #include "label.h"
 #include "progress_bar.h"
 #include "recording_pacer.h"
@@ -137,6 +139,29 @@ TEST(ProgressBar, RepaintsAtOnceOnlyWhenThePositionChanges) {
     }
     EXPECT_EQ(pacer.Count(RecordingPacer::Step::Repaint), 3);
     EXPECT_EQ(bar.Position(), 100);
+}
+
+// Only part of the bar is repainted for a new position; what the window holds afterwards must
+// still be the whole bar at that position, as a fresh paint draws it, with nothing left over from
+// the position before. Steps of one, jumps, going back, both ends and back to empty.
+TEST(ProgressBar, EachNewPositionLeavesTheWholeBarAsAFreshPaintDrawsIt) {
+    tk::Form form(tk::Border::None);
+    form.SetClientSize(300, 40);
+    tk::ProgressBar bar(&form);
+    bar.setGeometry(10, 8, 281, 25);
+    form.ShowOnScreen();
+    for (int percent : {1, 2, 3, 50, 49, 48, 99, 100, 0, 37, 1}) {
+        bar.SetPosition(percent);
+        const QRect area = bar.geometry();
+        // The offscreen screen's picture of a window is the window's backing store.
+        const QImage shown =
+            form.screen()
+                ->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage painted = form.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(ImagesAlike(shown, painted)) << "at " << percent << " %";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -81,6 +82,34 @@ TEST(Form, ShowModalWaitsForTheCloseWhileTimersTick) {
     EXPECT_TRUE(otherBlocked);
     EXPECT_FALSE(modal.Visible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// While a form waits for the window system to put it on screen, timers that fall due do not tick;
+// each ticks once after the wait, as if the program had been busy all along.
+TEST(Form, ShowOnScreenHoldsTimerTicksBackAndDeliversEachTimersOnceAfterwards) {
+    tk::Form form(tk::Border::None);
+    tk::Timer timers[2] = {tk::Timer(1), tk::Timer(2)};
+    bool waiting = false;
+    int ticksWhileWaiting = 0;
+    int ticksAfterwards[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        timers[i].OnTimer = [&, i] { ++(waiting ? ticksWhileWaiting : ticksAfterwards[i]); };
+    }
+    // Longer than both intervals, so both are due when the form starts waiting.
+    form.OnShow = [] { QThread::msleep(10); };
+
+    waiting = true;
+    form.ShowOnScreen();
+    waiting = false;
+    for (tk::Timer& timer : timers) {
+        timer.SetInterval(0);  // from now on only a held tick can come
+    }
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(form.windowHandle()->isExposed());
+    EXPECT_EQ(ticksWhileWaiting, 0);
+    EXPECT_EQ(ticksAfterwards[0], 1);
+    EXPECT_EQ(ticksAfterwards[1], 1);
 }
 
 TEST(Form, BorderlessFormsShowTheProgramTitleFramedOnesTheirCaption) {
