@@ -54,7 +54,7 @@ case_play_one_game() {
 # The shuffle's progress bar, read back from the X server while it runs.
 case_progress_seen_on_screen() {
     start_x_server
-    "$PROGRESS_SCREEN_TEST" >"$session_dir/program.log" 2>&1 ||
+    run_to_end "$PROGRESS_SCREEN_TEST" ||
         fail "the progress bar did not reach the screen step by step"
 }
 
