@@ -4,12 +4,18 @@
 
 namespace tk {
 
-Label::Label(QWidget* parent) : Control(parent), qfont_(ToQFont(font_)) {}
+Label::Label(QWidget* parent) : Control(parent), qfont_(ToQFont(font_)) {
+    SetAccessibleRole(QAccessible::StaticText);
+}
 
 void Label::SetCaption(const QString& caption) {
     if (caption != caption_) {
         caption_ = caption;
         update();
+        if (QAccessible::isActive()) {
+            QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&nameChanged);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "progress_bar.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyleOptionProgressBar>
 #include <algorithm>
@@ -11,11 +12,15 @@ namespace tk {
 ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent) {}
 
 void ProgressBar::SetPosition(int percent) {
-    percent = std::clamp(percent, 0, 100);
+    percent = std::clamp(percent, 0, kMaximum);
     if (percent == position_) {
         return;
     }
     position_ = percent;
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent valueChanged(this, percent);
+        QAccessible::updateAccessibility(&valueChanged);
+    }
     if (isVisible()) {
         RepaintNow(*this);
     } else {
@@ -27,7 +32,7 @@ void ProgressBar::paintEvent(QPaintEvent*) {
     QStyleOptionProgressBar option;
     option.initFrom(this);
     option.minimum = 0;
-    option.maximum = 100;
+    option.maximum = kMaximum;
     option.progress = position_;
     option.textVisible = false;
     option.state |= QStyle::State_Horizontal;

@@ -1,8 +1,10 @@
 #include "status_bar.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
+#include <utility>
 
 namespace tk {
 
@@ -17,9 +19,20 @@ StatusBar::StatusBar(QWidget* parent, std::vector<StatusPanel> panels)
 void StatusBar::SetPanelText(int index, const QString& text) {
     StatusPanel& panel = panels_.at(index);
     if (text != panel.Text) {
-        panel.Text = text;
+        const QString oldText = std::exchange(panel.Text, text);
         update(PanelRect(index));
+        if (panel.Announced && QAccessible::isActive()) {
+            Announce(index, oldText);
+        }
     }
+}
+
+void StatusBar::Announce(int index, const QString& oldText) {
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(this)->child(index);
+    QAccessibleEvent nameChanged(panel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleTextUpdateEvent textChanged(panel, 0, oldText, panels_[index].Text);
+    QAccessible::updateAccessibility(&textChanged);
 }
 
 QRect StatusBar::PanelRect(int index) const {
