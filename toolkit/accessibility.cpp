@@ -27,10 +27,28 @@ QAccessibleInterface* DescribeToolkitObject(const QString&, QObject* object) {
     return nullptr;
 }
 
+AnnouncementSink announcementSink;
+
 }  // namespace
 
 void InstallAccessibility() {
     QAccessible::installFactory(DescribeToolkitObject);
+}
+
+bool ScreenReaderListening() {
+    return announcementSink || QAccessible::isActive();
+}
+
+void Announce(QAccessibleEvent& event) {
+    if (announcementSink) {
+        announcementSink(event);
+    } else {
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SetAnnouncementSink(AnnouncementSink sink) {
+    announcementSink = std::move(sink);
 }
 
 }  // namespace tk

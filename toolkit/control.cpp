@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "accessibility.h"
+
 namespace tk {
 
 Control::Control(QWidget* parent) : QWidget(parent) {
@@ -73,9 +75,9 @@ void Control::Click() {
 
 // Events are built only while a screen reader listens, so the game pays nothing otherwise.
 void Control::NotifyStateChange(QAccessible::State changed) {
-    if (QAccessible::isActive()) {
+    if (ScreenReaderListening()) {
         QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
+        Announce(event);
     }
 }
 

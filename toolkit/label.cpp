@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "accessibility.h"
+
 namespace tk {
 
 Label::Label(QWidget* parent) : Control(parent), qfont_(ToQFont(font_)) {
@@ -12,9 +14,9 @@ void Label::SetCaption(const QString& caption) {
     if (caption != caption_) {
         caption_ = caption;
         update();
-        if (QAccessible::isActive()) {
+        if (ScreenReaderListening()) {
             QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&nameChanged);
+            Announce(nameChanged);
         }
     }
 }

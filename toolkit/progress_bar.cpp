@@ -5,6 +5,7 @@
 #include <QStyleOptionProgressBar>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "pacing.h"
 
 namespace tk {
@@ -17,9 +18,9 @@ void ProgressBar::SetPosition(int percent) {
         return;
     }
     position_ = percent;
-    if (QAccessible::isActive()) {
+    if (ScreenReaderListening()) {
         QAccessibleValueChangeEvent valueChanged(this, percent);
-        QAccessible::updateAccessibility(&valueChanged);
+        Announce(valueChanged);
     }
     if (isVisible()) {
         RepaintNow(*this);

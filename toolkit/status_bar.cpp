@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <utility>
 
+#include "accessibility.h"
+
 namespace tk {
 
 namespace {
@@ -21,18 +23,18 @@ void StatusBar::SetPanelText(int index, const QString& text) {
     if (text != panel.Text) {
         const QString oldText = std::exchange(panel.Text, text);
         update(PanelRect(index));
-        if (panel.Announced && QAccessible::isActive()) {
-            Announce(index, oldText);
+        if (panel.Announced && ScreenReaderListening()) {
+            AnnouncePanel(index, oldText);
         }
     }
 }
 
-void StatusBar::Announce(int index, const QString& oldText) {
+void StatusBar::AnnouncePanel(int index, const QString& oldText) {
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(this)->child(index);
     QAccessibleEvent nameChanged(panel, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
+    Announce(nameChanged);
     QAccessibleTextUpdateEvent textChanged(panel, 0, oldText, panels_[index].Text);
-    QAccessible::updateAccessibility(&textChanged);
+    Announce(textChanged);
 }
 
 QRect StatusBar::PanelRect(int index) const {

@@ -34,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Announce(int index, const QString& oldText);
+    void AnnouncePanel(int index, const QString& oldText);
 
     std::vector<StatusPanel> panels_;
 };

@@ -6,6 +6,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "accessibility.h"
 #include "colours.h"
 #include "confirm_dialog.h"
 #include "game_state.h"
@@ -186,7 +187,7 @@ void TForm1::LabelClick(int32_t tile) {
     }
     CommitMove(GameBoard, Session);
     ShowTilePicture(tile);
-    if (Session.GameRunning && QAccessible::isActive()) {
+    if (Session.GameRunning && tk::ScreenReaderListening()) {
         AnnounceBoardChange();
     }
 }
@@ -205,10 +206,10 @@ std::vector<QWidget*> TForm1::TilesInReadingOrder() const {
 // Every move reorders the tiles and changes what can move next.
 void TForm1::AnnounceBoardChange() {
     QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reordered);
+    tk::Announce(reordered);
     for (tk::ImageView* view : label) {
         QAccessibleEvent described(view, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
+        tk::Announce(described);
     }
 }
 
