@@ -237,7 +237,6 @@ TEST_F(GameAccessibility, PressingATileThatCannotMoveChangesNothing) {
     while (BesideEmptyCell(GameBoard, tile)) {
         ++tile;
     }
-    const std::vector<Seen> before = ChildrenSeen(*Form1);
     Press(*ShowingChild(*Form1, kButton, QString::number(tile)));
     // Presses run in order: once the next one has moved a tile, the first has run too.
     Press(*ShowingChild(*Form1, kButton, QString::number(TileBesideEmpty())));
