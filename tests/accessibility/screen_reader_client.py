@@ -12,7 +12,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -26,10 +26,23 @@ def fail(message):
     sys.exit(1)
 
 
+# Name and text changes the program announces, as (event type, the changed object's name).
+announcements = []
+
+
+def record_announcement(event):
+    try:
+        announcements.append((event.type, event.source.name))
+    except Exception:  # the object may be gone already
+        pass
+
+
 def poll(what, probe):
-    """Returns probe()'s first true result; fails after WAIT_SECONDS."""
+    """Returns probe()'s first true result; fails after WAIT_SECONDS. Delivers events meanwhile."""
     deadline = time.monotonic() + WAIT_SECONDS
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             result = probe()
         except Exception:  # an object may go away under a walk; try again
@@ -171,9 +184,13 @@ def main():
     moves_panel = children(status)[2]
     if text_of(moves_panel) != "Ходов: 0":
         fail("the moves panel reads %r before the first move" % text_of(moves_panel))
+    listener = Atspi.EventListener.new(record_announcement)
+    listener.register("object:property-change:accessible-name")
     print("pressing tile %s (%s)" % (tile.name, tile.description))
     press(tile)
     poll("'Ходов: 1' in the moves panel", lambda: text_of(moves_panel) == "Ходов: 1")
+    poll("the new move count announced as a name change",
+         lambda: ("object:property-change:accessible-name", "Ходов: 1") in announcements)
     print("--- the game after one move")
     describe(game)
     print("the moves panel reads %r" % text_of(moves_panel))
