@@ -21,7 +21,6 @@ public:
 
     QStringList actionNames() const override;
     void doAction(const QString& action) override;
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     QString Shown() const override;
 
