@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "accessibility.h"
 #include "font.h"
 #include "startup_messages.h"
 
@@ -52,6 +53,7 @@ Application::Application(int& argc, char** argv) {
     // would stretch every slide by a twentieth.
     prctl(PR_SET_TIMERSLACK, 1UL);
     InstallFontSubstitutes();
+    InstallAccessibility();
     QApplication::setFont(ToQFont(Font{}));
 
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "accessibility.h"
+
 namespace tk {
 
 Control::Control(QWidget* parent) : QWidget(parent) {
@@ -38,6 +40,47 @@ void Control::SetHandCursor(bool hand) {
     }
 }
 
+void Control::SetChecked(bool checked) {
+    if (checked != checked_) {
+        checked_ = checked;
+        QAccessible::State changed;
+        changed.checked = true;
+        NotifyStateChange(changed);
+    }
+}
+
+void Control::SetSelected(bool selected) {
+    if (selected != selected_) {
+        selected_ = selected;
+        QAccessible::State changed;
+        changed.selected = true;
+        NotifyStateChange(changed);
+    }
+}
+
+void Control::SetAvailable(bool available) {
+    if (available != available_) {
+        available_ = available;
+        QAccessible::State changed;
+        changed.disabled = true;
+        NotifyStateChange(changed);
+    }
+}
+
+void Control::Click() {
+    if (OnClick) {
+        OnClick();
+    }
+}
+
+// Events are built only while a screen reader listens, so the game pays nothing otherwise.
+void Control::NotifyStateChange(QAccessible::State changed) {
+    if (ScreenReaderListening()) {
+        QAccessibleStateChangeEvent event(this, changed);
+        Announce(event);
+    }
+}
+
 void Control::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
@@ -47,8 +90,8 @@ void Control::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && OnClick) {
-        OnClick();
+    if (click) {
+        Click();
     }
 }
 

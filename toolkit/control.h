@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 #include <functional>
 
@@ -22,6 +23,26 @@ public:
     void SetVisible(bool visible);
     void SetHandCursor(bool hand);
 
+    // What a screen reader is told the control is. A control without a role (a background, a
+    // decoration, a picture that is never shown) is left out of its window's accessible tree.
+    QAccessible::Role AccessibleRole() const { return role_; }
+    void SetAccessibleRole(QAccessible::Role role) { role_ = role; }
+    // The name a screen reader says: the given accessible name, or a label's caption.
+    virtual QString AccessibleName() const { return accessibleName(); }
+    // The states a screen reader reports, kept by the window in step with what it shows.
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    bool Selected() const { return selected_; }
+    void SetSelected(bool selected);
+    // An unavailable control is reported greyed; its click handler still decides what a click does.
+    bool Available() const { return available_; }
+    void SetAvailable(bool available);
+    // Runs the click handler, as a click of the mouse on the control does.
+    void Click();
+
+    // A longer text for screen readers, asked for only when one reads it.
+    std::function<QString()> Description;
+
     std::function<void()> OnClick;
     std::function<void()> OnMouseMove;  // the pointer moved over the control, button or not
     std::function<void()> OnMouseLeave;
@@ -32,8 +53,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
+    void NotifyStateChange(QAccessible::State changed);
+
 private:
     bool pressed_ = false;
+    QAccessible::Role role_ = QAccessible::Client;
+    bool checked_ = false;
+    bool selected_ = false;
+    bool available_ = true;
 };
 
 }  // namespace tk

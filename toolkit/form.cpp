@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "application.h"
+#include "control.h"
 #include "pacing.h"
 #include "timer.h"
 
@@ -42,6 +43,24 @@ void Form::SetCaption(const QString& caption) {
         caption_ = caption;
         ApplyTitle();
     }
+}
+
+std::vector<QWidget*> Form::AccessibleChildren() const {
+    if (AccessibleOrder) {
+        return AccessibleOrder();
+    }
+    std::vector<QWidget*> children;
+    for (QObject* child : this->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow()) {
+            continue;
+        }
+        const auto* control = dynamic_cast<const Control*>(widget);
+        if (!control || control->AccessibleRole() != QAccessible::NoRole) {
+            children.push_back(widget);
+        }
+    }
+    return children;
 }
 
 void Form::SetIcon(const QIcon& icon) {

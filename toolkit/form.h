@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace tk {
 
@@ -46,6 +47,13 @@ public:
     // input, but timers tick and windows repaint.
     void ShowModal();
     void Close();
+    // Whether the form is being shown modally right now.
+    bool Modal() const { return modalLoop_ != nullptr; }
+
+    // The controls a screen reader finds in the form, in the order it reads them; by default
+    // every child with an accessible role, in the order they were created.
+    std::vector<QWidget*> AccessibleChildren() const;
+    std::function<std::vector<QWidget*>()> AccessibleOrder;
 
     std::function<void()> OnShow;
     std::function<void(CloseAction& action)> OnClose;

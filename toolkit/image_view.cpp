@@ -4,7 +4,9 @@
 
 namespace tk {
 
-ImageView::ImageView(QWidget* parent) : Control(parent) {}
+ImageView::ImageView(QWidget* parent) : Control(parent) {
+    SetAccessibleRole(QAccessible::Graphic);
+}
 
 void ImageView::SetPicture(const QPixmap& picture) {
     if (picture.cacheKey() == picture_.cacheKey()) {

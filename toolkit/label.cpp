@@ -2,14 +2,22 @@
 
 #include <QPainter>
 
+#include "accessibility.h"
+
 namespace tk {
 
-Label::Label(QWidget* parent) : Control(parent), qfont_(ToQFont(font_)) {}
+Label::Label(QWidget* parent) : Control(parent), qfont_(ToQFont(font_)) {
+    SetAccessibleRole(QAccessible::StaticText);
+}
 
 void Label::SetCaption(const QString& caption) {
     if (caption != caption_) {
         caption_ = caption;
         update();
+        if (ScreenReaderListening()) {
+            QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+            Announce(nameChanged);
+        }
     }
 }
 

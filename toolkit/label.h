@@ -16,6 +16,7 @@ public:
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+    QString AccessibleName() const override { return caption_; }
 
     const Font& TextFont() const { return font_; }
     void SetTextFont(const Font& font);

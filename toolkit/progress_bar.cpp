@@ -1,8 +1,10 @@
 #include "progress_bar.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "pacing.h"
 
 namespace tk {
@@ -10,12 +12,16 @@ namespace tk {
 ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent) {}
 
 void ProgressBar::SetPosition(int percent) {
-    percent = std::clamp(percent, 0, 100);
+    percent = std::clamp(percent, 0, kMaximum);
     if (percent == position_) {
         return;
     }
     update(ChangedArea(position_, percent));
     position_ = percent;
+    if (ScreenReaderListening()) {
+        QAccessibleValueChangeEvent valueChanged(this, percent);
+        Announce(valueChanged);
+    }
     if (isVisible()) {
         RepaintNow(*this);
     }
@@ -28,7 +34,7 @@ QRect ProgressBar::ChangedArea(int from, int to) const {
     const QStyleOptionProgressBar option = StyleOption();
     const QRect contents = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
     const auto fillEnd = [&contents](int percent) {
-        return contents.left() + contents.width() * percent / 100;
+        return contents.left() + contents.width() * percent / kMaximum;
     };
     const int margin = height();
     return QRect(QPoint(fillEnd(std::min(from, to)) - margin, 0),
@@ -40,7 +46,7 @@ QStyleOptionProgressBar ProgressBar::StyleOption() const {
     QStyleOptionProgressBar option;
     option.initFrom(this);
     option.minimum = 0;
-    option.maximum = 100;
+    option.maximum = kMaximum;
     option.progress = position_;
     option.textVisible = false;
     option.state |= QStyle::State_Horizontal;

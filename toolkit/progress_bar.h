@@ -9,6 +9,8 @@ namespace tk {
 // loop runs, so long jobs can show their progress; an unchanged position paints nothing.
 class ProgressBar : public QWidget {
 public:
+    static constexpr int kMaximum = 100;
+
     explicit ProgressBar(QWidget* parent);
 
     int Position() const { return position_; }

@@ -1,8 +1,12 @@
 #include "status_bar.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
+#include <utility>
+
+#include "accessibility.h"
 
 namespace tk {
 
@@ -17,9 +21,20 @@ StatusBar::StatusBar(QWidget* parent, std::vector<StatusPanel> panels)
 void StatusBar::SetPanelText(int index, const QString& text) {
     StatusPanel& panel = panels_.at(index);
     if (text != panel.Text) {
-        panel.Text = text;
+        const QString oldText = std::exchange(panel.Text, text);
         update(PanelRect(index));
+        if (panel.Announced && ScreenReaderListening()) {
+            AnnouncePanel(index, oldText);
+        }
     }
+}
+
+void StatusBar::AnnouncePanel(int index, const QString& oldText) {
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(this)->child(index);
+    QAccessibleEvent nameChanged(panel, QAccessible::NameChanged);
+    Announce(nameChanged);
+    QAccessibleTextUpdateEvent textChanged(panel, 0, oldText, panels_[index].Text);
+    Announce(textChanged);
 }
 
 QRect StatusBar::PanelRect(int index) const {

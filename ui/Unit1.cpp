@@ -1,8 +1,12 @@
 #include "Unit1.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "accessibility.h"
 #include "colours.h"
 #include "confirm_dialog.h"
 #include "game_state.h"
@@ -14,6 +18,7 @@
 #include "qt_text.h"
 #include "screen.h"
 #include "status_texts.h"
+#include "tile_description.h"
 
 TForm1* Form1 = nullptr;
 
@@ -60,6 +65,7 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
         Image[i]->SetPicture(i < kTileCount ? pictures.TileNormal[i]
                                             : pictures.TileInPlace[i - kTileCount]);
         Image[i]->SetVisible(false);
+        Image[i]->SetAccessibleRole(QAccessible::NoRole);
     }
     using Handler = void (TForm1::*)();
     static constexpr std::array<Handler, kTileCount> kClickHandlers{
@@ -74,13 +80,19 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
         view->SetAutoSize(true);
         view->SetHandCursor(true);
         view->OnClick = [this, handler = kClickHandlers[tile - 1]] { (this->*handler)(); };
+        view->SetAccessibleRole(QAccessible::Button);
+        view->setAccessibleName(QString::number(tile));
+        view->Description = [tile] { return TileDescription(GameBoard, tile); };
         label[tile - 1] = view;
     }
 
-    StatusBar1 = new tk::StatusBar(this, {{260, tk::HAlign::Left, QString()},
-                                          {90, tk::HAlign::Left, ToQString(ClockText(0))},
-                                          {70, tk::HAlign::Right, ToQString(MovesText(0))}});
+    // Only the moves are announced: the clock and the banner change several times a second.
+    StatusBar1 = new tk::StatusBar(this, {{260, tk::HAlign::Left, QString(), false},
+                                          {90, tk::HAlign::Left, ToQString(ClockText(0)), false},
+                                          {70, tk::HAlign::Right, ToQString(MovesText(0)), true}});
     StatusBar1->setGeometry(0, kFieldSide, kFieldSide, kStatusBarHeight);
+
+    AccessibleOrder = [this] { return TilesInReadingOrder(); };
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
@@ -175,6 +187,30 @@ void TForm1::LabelClick(int32_t tile) {
     }
     CommitMove(GameBoard, Session);
     ShowTilePicture(tile);
+    if (Session.GameRunning && tk::ScreenReaderListening()) {
+        AnnounceBoardChange();
+    }
+}
+
+// A screen reader reads the board row by row, as the tiles stand on screen, whatever order they
+// were created in.
+std::vector<QWidget*> TForm1::TilesInReadingOrder() const {
+    std::vector<QWidget*> order(label.begin(), label.end());
+    std::ranges::sort(order, [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    order.push_back(StatusBar1);
+    return order;
+}
+
+// Every move reorders the tiles and changes what can move next.
+void TForm1::AnnounceBoardChange() {
+    QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+    tk::Announce(reordered);
+    for (tk::ImageView* view : label) {
+        QAccessibleEvent described(view, QAccessible::DescriptionChanged);
+        tk::Announce(described);
+    }
 }
 
 void TForm1::FormClose(tk::CloseAction& action) {

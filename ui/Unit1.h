@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "board.h"
 #include "form.h"
@@ -57,6 +58,8 @@ private:
     void Timer2Timer();
 
     tk::ImageView& TileView(int32_t tile) { return *label[tile - 1]; }
+    std::vector<QWidget*> TilesInReadingOrder() const;
+    void AnnounceBoardChange();
 };
 
 extern TForm1* Form1;

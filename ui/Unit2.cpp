@@ -53,6 +53,7 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetAutoSize(true);
     Image1->SetPicture(ProgramPictures().MenuBackground);
+    Image1->SetAccessibleRole(QAccessible::NoRole);
 
     Label1 = AddCentredLabel(this, "Label1", {120, 140, 153, 53}, QStringLiteral("МЕНЮ"),
                              Arial(45, {.Bold = true, .Underline = true}, tk::clLime));
@@ -62,6 +63,7 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
                              Arial(21, {}, tk::clWhite));
     Label11 = AddItem(this, "Label11", {57, 404, 128, 37}, QStringLiteral("ИГРАТЬ"));
     Label11->SetFontColour(tk::clGray);
+    Label11->SetAvailable(false);
     Label11->SetVisible(false);
     Label12 = AddItem(this, "Label12", {209, 404, 128, 37}, QStringLiteral("НАЗАД"));
     Label12->SetVisible(false);
@@ -71,6 +73,7 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
                         Arial(29, kBold, tk::clYellow));
     cursor->SetHandCursor(true);
     cursor->SetVisible(false);
+    cursor->SetAccessibleRole(QAccessible::NoRole);  // the chosen level item says it is selected
     Label2 = AddItem(this, "Label2", MainItemBox(0), QStringLiteral("ИГРАТЬ"));
     Label3 = AddItem(this, "Label3", MainItemBox(2), QStringLiteral("ОБ АВТОРЕ"));
     const char* const levelNames[] = {"Label6", "Label7", "Label8", "Label9", "Label10"};
@@ -84,6 +87,7 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
     Label9 = levelItems_[3];
     Label10 = levelItems_[4];
     Label13 = AddItem(this, "Label13", MainItemBox(1), QStringLiteral("АНИМАЦИЯ"));
+    Label13->SetAccessibleRole(QAccessible::CheckBox);
     mainItems_ = {Label2, Label13, Label3, Label4};
 
     BindItem(*Label2, &TForm2::Label2Click, &TForm2::Label2MouseMove, &TForm2::Label2MouseLeave);
@@ -107,6 +111,7 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
 
 void TForm2::FormCreate() {
     MenuAnimation = true;
+    Label13->SetChecked(MenuAnimation);
     SetClientSize(Image1->Width(), Image1->Height());
     tk::CentreOnScreen(*this);
 }
@@ -123,6 +128,7 @@ void TForm2::Label2Click() {
     LevelChosen = false;
     SetHighlight(*Label2, false);
     Label11->SetFontColour(tk::clGray);
+    Label11->SetAvailable(false);
     SlideMainItems(-1);
     SlideLevelItems(+1);
     Label11->SetVisible(true);
@@ -135,6 +141,7 @@ void TForm2::Label12Click() {
     Label11->SetVisible(false);
     Label12->SetVisible(false);
     cursor->SetVisible(false);
+    MarkChosenLevel(kNoLevel);
     SlideLevelItems(-1);
     SlideMainItems(+1);
 }
@@ -158,6 +165,7 @@ void TForm2::Label11Click() {
 
 void TForm2::Label13Click() {
     MenuAnimation = !MenuAnimation;
+    Label13->SetChecked(MenuAnimation);
     if (MenuAnimation) {
         Label13->SetTextFont(Arial(32, kBold, tk::clAqua));
     } else {
@@ -169,8 +177,16 @@ void TForm2::ChooseLevel(int level) {
     ShuffleCount = kLevels[level].ShuffleCount;
     cursor->SetTop(levelItems_[level]->Top());
     cursor->SetVisible(true);
+    MarkChosenLevel(level);
     BlinkStartItem();
     LevelChosen = true;
+    Label11->SetAvailable(true);
+}
+
+void TForm2::MarkChosenLevel(int level) {
+    for (int i = 0; i < int(levelItems_.size()); ++i) {
+        levelItems_[i]->SetSelected(i == level);
+    }
 }
 
 void TForm2::SlideMainItems(int d) {

@@ -83,6 +83,9 @@ private:
     void BindItem(tk::Label& item, Handler click, Handler mouseMove, Handler mouseLeave);
 
     void ChooseLevel(int level);
+    static constexpr int kNoLevel = -1;
+    // The level item the marker flanks is the selected one; none while the marker is hidden.
+    void MarkChosenLevel(int level);
     void SlideMainItems(int d);
     void SlideLevelItems(int d);
     void SlideItems(std::span<tk::Label* const> items, int step);

@@ -35,6 +35,7 @@ TForm4::TForm4()
     SetCaption(QStringLiteral("Победа!"));
     Image1->SetAutoSize(true);
     Image1->SetPicture(ProgramPictures().ResultBackground);
+    Image1->SetAccessibleRole(QAccessible::NoRole);
     Label1->OnMouseMove = [this] { Label1MouseMove(); };
     Label1->OnMouseLeave = [this] { Label1MouseLeave(); };
     Label1->OnClick = [this] { Label1Click(); };

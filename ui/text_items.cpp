@@ -22,6 +22,7 @@ tk::Label* AddItem(QWidget* form, const char* name, const QRect& bounds, const Q
     tk::Label* item = AddCentredLabel(form, name, bounds, text, Arial(32, kBold, tk::clAqua));
     item->SetHandCursor(true);
     item->SetColour(tk::clPurple);
+    item->SetAccessibleRole(QAccessible::Button);
     return item;
 }
 

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The program as a screen reader sees it: on an X server and a session bus of its own, with the
+# AT-SPI bus enabled, a pyatspi client plays the start of a game through the accessible tree.
+# Needs: KVADRELKA, the program to run, and SCREEN_READER_PYTHON, a Python with pyatspi.
+set -euo pipefail
+here=$(dirname "$0")
+# shellcheck source=../smoke/x_session.bash
+source "$here/../smoke/x_session.bash"
+
+# shellcheck source=atspi_session.bash
+source "$here/atspi_session.bash"
+
+start_x_server
+start_session_bus
+start_accessibility_bus
+start_program
+"$SCREEN_READER_PYTHON" "$here/screen_reader_client.py" "$program_pid" ||
+    fail "the screen reader client failed"

@@ -1,0 +1,94 @@
+#include "accessible_view.h"
+
+#include <gtest/gtest.h>
+#include <QWidget>
+#include <algorithm>
+
+#include "accessibility.h"
+
+std::vector<AccessibilityEvents::Event> AccessibilityEvents::events_;
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << "{role 0x" << std::hex << int(seen.role) << std::dec << " \"" << seen.name.toStdString()
+         << "\"" << (seen.showing ? " showing" : "") << (seen.available ? " available" : "")
+         << (seen.checked ? " checked" : "") << (seen.selected ? " selected" : "")
+         << (seen.pressable ? " pressable" : "") << "}";
+}
+
+Seen SeenAs(QAccessibleInterface& object) {
+    const QAccessible::State state = object.state();
+    QAccessibleActionInterface* actions = object.actionInterface();
+    return {
+        .role = object.role(),
+        .name = object.text(QAccessible::Name),
+        .showing = !state.invisible && !state.offscreen,
+        .available = !state.disabled,
+        .checked = bool(state.checked),
+        .selected = bool(state.selected),
+        .pressable =
+            actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+    };
+}
+
+QAccessibleInterface& AccessibleOf(QWidget& widget) {
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(&widget);
+    EXPECT_NE(object, nullptr);
+    return *object;
+}
+
+std::vector<Seen> ChildrenSeen(QWidget& window) {
+    QAccessibleInterface& parent = AccessibleOf(window);
+    std::vector<Seen> children;
+    for (int i = 0; i < parent.childCount(); ++i) {
+        children.push_back(SeenAs(*parent.child(i)));
+    }
+    return children;
+}
+
+QAccessibleInterface* ShowingChild(QWidget& window, QAccessible::Role role, const QString& name) {
+    QAccessibleInterface& parent = AccessibleOf(window);
+    for (int i = 0; i < parent.childCount(); ++i) {
+        QAccessibleInterface* child = parent.child(i);
+        const Seen seen = SeenAs(*child);
+        if (seen.role == role && seen.name == name && seen.showing) {
+            return child;
+        }
+    }
+    ADD_FAILURE() << "no showing child named " << name.toStdString();
+    return nullptr;
+}
+
+QString TextOf(QAccessibleInterface& object) {
+    QAccessibleTextInterface* text = object.textInterface();
+    EXPECT_NE(text, nullptr) << object.text(QAccessible::Name).toStdString();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+void Press(QAccessibleInterface& object) {
+    QAccessibleActionInterface* actions = object.actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+AccessibilityEvents::AccessibilityEvents() {
+    events_.clear();
+    tk::SetAnnouncementSink(Record);
+}
+
+AccessibilityEvents::~AccessibilityEvents() {
+    tk::SetAnnouncementSink({});
+    events_.clear();
+}
+
+void AccessibilityEvents::Record(QAccessibleEvent& event) {
+    QAccessibleInterface* object = event.accessibleInterface();
+    events_.push_back({event.type(), object ? object->text(QAccessible::Name) : QString()});
+}
+
+bool AccessibilityEvents::Sent(QAccessible::Event type, const QString& name) const {
+    return std::ranges::find(events_, Event{type, name}) != events_.end();
+}
+
+bool AccessibilityEvents::AnySentAbout(const QString& name) const {
+    return std::ranges::any_of(events_, [&](const Event& event) { return event.name == name; });
+}

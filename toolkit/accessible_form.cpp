@@ -1,0 +1,46 @@
+#include "accessible_form.h"
+
+#include <algorithm>
+
+namespace tk {
+
+AccessibleForm::AccessibleForm(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+Form* AccessibleForm::form() const {
+    return static_cast<Form*>(widget());
+}
+
+// A borderless form's title bar text is the program's title; its own caption says more.
+QString AccessibleForm::text(QAccessible::Text type) const {
+    if (type == QAccessible::Name && !form()->Caption().isEmpty()) {
+        return form()->Caption();
+    }
+    return QAccessibleWidget::text(type);
+}
+
+QAccessible::Role AccessibleForm::role() const {
+    return form()->Modal() ? QAccessible::Dialog : QAccessible::Window;
+}
+
+int AccessibleForm::childCount() const {
+    return int(form()->AccessibleChildren().size());
+}
+
+QAccessibleInterface* AccessibleForm::child(int index) const {
+    const std::vector<QWidget*> children = form()->AccessibleChildren();
+    if (index < 0 || index >= int(children.size())) {
+        return nullptr;
+    }
+    return QAccessible::queryAccessibleInterface(children[index]);
+}
+
+int AccessibleForm::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child) {
+        return -1;
+    }
+    const std::vector<QWidget*> children = form()->AccessibleChildren();
+    const auto found = std::find(children.begin(), children.end(), child->object());
+    return found == children.end() ? -1 : int(found - children.begin());
+}
+
+}  // namespace tk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+#include "form.h"
+
+namespace tk {
+
+// A form as a screen reader sees it: a window, or a dialog while it is shown modally, named by
+// its caption, with the children the form chooses in the order it gives.
+class AccessibleForm : public QAccessibleWidget {
+public:
+    explicit AccessibleForm(Form* form);
+
+    QString text(QAccessible::Text type) const override;
+    QAccessible::Role role() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    Form* form() const;
+};
+
+}  // namespace tk

@@ -1,0 +1,26 @@
+#include "plain_text.h"
+
+#include <algorithm>
+
+namespace tk {
+
+void PlainText::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString PlainText::text(int startOffset, int endOffset) const {
+    const QString shown = Shown();
+    // AT-SPI asks for the whole text with an end of -1.
+    const int end = endOffset < 0 ? int(shown.size()) : std::min(endOffset, int(shown.size()));
+    const int start = std::clamp(startOffset, 0, end);
+    return shown.mid(start, end - start);
+}
+
+QString PlainText::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+}
+
+}  // namespace tk
