@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     tk::Application application(argc, argv);
-    SetProgramPictures(LoadPictures());
+    SetProgramPictures(LoadPictures(ScreenPictureScale()));
     CreateWindows(application);
     NoPauses pacer;
     tk::ScopedPacer scopedPacer(pacer);

@@ -18,9 +18,14 @@ int main(int argc, char** argv) {
     // Qt takes the first thread that asks for its thread object as its main thread; the decoding
     // thread's file reads must not win that race, or Qt runs its application in the wrong thread.
     QThread::currentThread();
-    // The pictures decode on a thread of their own while Qt connects to the display.
-    std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures);
+    // The pictures decode on a thread of their own. Which set to decode depends on the screen's
+    // device pixel ratio, known once Qt has connected to the display.
+    std::promise<int> pictureScale;
+    std::future<DecodedPictures> decoding = std::async(
+        std::launch::async,
+        [scale = pictureScale.get_future()]() mutable { return DecodePictures(scale.get()); });
     tk::Application application(argc, argv);
+    pictureScale.set_value(ScreenPictureScale());
     QCoreApplication::setApplicationName(QStringLiteral("kvadrelka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRELKA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KVADRELKA_APP_ID));

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 
 #include "asset_names.h"
@@ -16,8 +17,11 @@ QByteArray ReadAsset(const QString& name) {
     return file.readAll();
 }
 
-QImage DecodeAsset(const QString& name, QSize size) {
-    return DecodeJpeg(ReadAsset(name), name, size);
+QImage DecodeAsset(const QString& name, QSize units, int scale) {
+    const QString file = AtScale(name, scale);
+    QImage image = DecodeJpeg(ReadAsset(file), file, units * scale);
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 QIcon LoadIcon() {
@@ -39,16 +43,25 @@ QIcon LoadIcon() {
 
 }  // namespace
 
-DecodedPictures DecodePictures() {
+int PictureScaleFor(qreal devicePixelRatio) {
+    return devicePixelRatio > 1 ? kPictureScales.back() : kPictureScales.front();
+}
+
+int ScreenPictureScale() {
+    return PictureScaleFor(qGuiApp->devicePixelRatio());
+}
+
+DecodedPictures DecodePictures(int scale) {
     const QSize tileSize(TileSize, TileSize);
     DecodedPictures decoded;
     for (int tile = 1; tile <= kTileCount; ++tile) {
-        decoded.TileNormal[tile - 1] = DecodeAsset(TilePictureName(tile, false), tileSize);
-        decoded.TileInPlace[tile - 1] = DecodeAsset(TilePictureName(tile, true), tileSize);
+        decoded.TileNormal[tile - 1] = DecodeAsset(TilePictureName(tile, false), tileSize, scale);
+        decoded.TileInPlace[tile - 1] = DecodeAsset(TilePictureName(tile, true), tileSize, scale);
     }
-    decoded.MenuBackground = DecodeAsset(kMenuPictureName, kMenuPictureSize);
-    decoded.ResultBackground = DecodeAsset(kResultPictureName, kResultPictureSize);
-    decoded.About = DecodeAsset(kAboutPictureName, kAboutPictureSize);
+    decoded.MenuBackground = DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
+    decoded.ResultBackground = DecodeAsset(kResultPictureName, kResultPictureSize, scale);
+    decoded.About = DecodeAsset(kAboutPictureName, kAboutPictureSize, scale);
+    decoded.Scale = scale;
     return decoded;
 }
 
@@ -62,9 +75,10 @@ Pictures LoadPictures(DecodedPictures decoded) {
     pictures.ResultBackground = QPixmap::fromImage(std::move(decoded.ResultBackground));
     pictures.About = QPixmap::fromImage(std::move(decoded.About));
     pictures.Icon = LoadIcon();
+    pictures.Scale = decoded.Scale;
     return pictures;
 }
 
-Pictures LoadPictures() {
-    return LoadPictures(DecodePictures());
+Pictures LoadPictures(int scale) {
+    return LoadPictures(DecodePictures(scale));
 }
