@@ -1,7 +1,5 @@
 #include <QMessageBox>
-#include <QThread>
 #include <cstdio>
-#include <future>
 
 #include "application.h"
 #include "jpeg_decoder.h"
@@ -15,24 +13,15 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    // Qt takes the first thread that asks for its thread object as its main thread; the decoding
-    // thread's file reads must not win that race, or Qt runs its application in the wrong thread.
-    QThread::currentThread();
-    // The pictures decode on a thread of their own. Which set to decode depends on the screen's
-    // device pixel ratio, known once Qt has connected to the display.
-    std::promise<int> pictureScale;
-    std::future<DecodedPictures> decoding = std::async(
-        std::launch::async,
-        [scale = pictureScale.get_future()]() mutable { return DecodePictures(scale.get()); });
     tk::Application application(argc, argv);
-    pictureScale.set_value(ScreenPictureScale());
     QCoreApplication::setApplicationName(QStringLiteral("kvadrelka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRELKA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KVADRELKA_APP_ID));
     application.SetTitle(ToQString(kApplicationTitle));
 
     try {
-        SetProgramPictures(LoadPictures(decoding.get()));
+        // The set for the screens' device pixel ratio, known now that Qt has connected.
+        SetProgramPictures(LoadPictures(ScreenPictureScale()));
     } catch (const PictureError& error) {
         std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
         QMessageBox::critical(

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <future>
 
 #include "asset_names.h"
 #include "jpeg_decoder.h"
@@ -52,16 +53,22 @@ int ScreenPictureScale() {
 }
 
 DecodedPictures DecodePictures(int scale) {
-    const QSize tileSize(TileSize, TileSize);
+    // Two threads share the work, as the set is only known once Qt has connected to the display:
+    // a second one decodes the two large backgrounds while this one decodes the rest, about as
+    // many pixels.
     DecodedPictures decoded;
+    std::future<void> backgrounds = std::async(std::launch::async, [&decoded, scale] {
+        decoded.MenuBackground = DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
+        decoded.ResultBackground = DecodeAsset(kResultPictureName, kResultPictureSize, scale);
+    });
+    const QSize tileSize(TileSize, TileSize);
     for (int tile = 1; tile <= kTileCount; ++tile) {
         decoded.TileNormal[tile - 1] = DecodeAsset(TilePictureName(tile, false), tileSize, scale);
         decoded.TileInPlace[tile - 1] = DecodeAsset(TilePictureName(tile, true), tileSize, scale);
     }
-    decoded.MenuBackground = DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
-    decoded.ResultBackground = DecodeAsset(kResultPictureName, kResultPictureSize, scale);
     decoded.About = DecodeAsset(kAboutPictureName, kAboutPictureSize, scale);
     decoded.Scale = scale;
+    backgrounds.get();  // rethrows a background's PictureError
     return decoded;
 }
 

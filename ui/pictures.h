@@ -37,8 +37,7 @@ struct Pictures {
     int Scale = 1;
 };
 
-// The JPEG pictures decoded but not yet made pixmaps. Decoding needs no application object, so
-// the program does it on a thread of its own while the application starts.
+// The JPEG pictures decoded but not yet made pixmaps.
 struct DecodedPictures {
     std::array<QImage, kTileCount> TileNormal;
     std::array<QImage, kTileCount> TileInPlace;

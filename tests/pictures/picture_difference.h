@@ -17,7 +17,8 @@ struct PictureDifference {
 };
 
 // A pixel counts as differing when one of its channels is further apart than this. Redrawing on
-// another processor moves JPEG pixels by at most about 6 levels.
+// another processor moves pixels along a few edges by a level or two, and the JPEG
+// encoder spreads that over its block by a few levels more at most.
 inline constexpr int kChannelTolerance = 16;
 // Rounding noise touches only edges here and there: this share of the pixels may differ.
 inline constexpr double kDifferingShareTolerance = 0.001;
