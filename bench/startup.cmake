@@ -10,5 +10,5 @@ kvadrelka_strict(startup_timer)
 add_executable(startup_minimal ${CMAKE_CURRENT_LIST_DIR}/startup_minimal.cpp)
 target_link_libraries(startup_minimal PRIVATE Qt6::Widgets)
 qt_add_resources(startup_minimal startup_picture PREFIX "/" BASE ${PROJECT_SOURCE_DIR}/assets
-                 FILES ${PROJECT_SOURCE_DIR}/assets/menu.jpg)
+                 FILES ${PROJECT_SOURCE_DIR}/assets/menu.jpg ${PROJECT_SOURCE_DIR}/assets/menu@2x.jpg)
 kvadrelka_strict(startup_minimal)

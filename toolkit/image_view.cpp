@@ -23,13 +23,16 @@ void ImageView::SetAutoSize(bool autoSize) {
 }
 
 void ImageView::FitToPicture() {
-    if (autoSize_ && !picture_.isNull() && picture_.size() != size()) {
-        resize(picture_.size());
+    const QSize pictureSize = picture_.deviceIndependentSize().toSize();
+    if (autoSize_ && !picture_.isNull() && pictureSize != size()) {
+        resize(pictureSize);
     }
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Only at a device pixel ratio the picture was not drawn for, such as 1.5 for a 2 × picture.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, picture_);
 }
 

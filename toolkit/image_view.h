@@ -6,7 +6,8 @@
 
 namespace tk {
 
-// Shows a picture at its top-left corner; with AutoSize it takes the picture's size.
+// Shows a picture at its top-left corner; with AutoSize it takes the picture's size in units
+// (its pixel size divided by its device pixel ratio).
 class ImageView : public Control {
 public:
     explicit ImageView(QWidget* parent);

@@ -1,7 +1,5 @@
 #include <QMessageBox>
-#include <QThread>
 #include <cstdio>
-#include <future>
 
 #include "application.h"
 #include "jpeg_decoder.h"
@@ -15,11 +13,6 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    // Qt takes the first thread that asks for its thread object as its main thread; the decoding
-    // thread's file reads must not win that race, or Qt runs its application in the wrong thread.
-    QThread::currentThread();
-    // The pictures decode on a thread of their own while Qt connects to the display.
-    std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures);
     tk::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvadrelka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRELKA_VERSION));
@@ -27,7 +20,8 @@ int main(int argc, char** argv) {
     application.SetTitle(ToQString(kApplicationTitle));
 
     try {
-        SetProgramPictures(LoadPictures(decoding.get()));
+        // The set for the screens' device pixel ratio, known now that Qt has connected.
+        SetProgramPictures(LoadPictures(ScreenPictureScale()));
     } catch (const PictureError& error) {
         std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
         QMessageBox::critical(

@@ -1,7 +1,9 @@
 #include "pictures.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <future>
 
 #include "asset_names.h"
 #include "jpeg_decoder.h"
@@ -16,8 +18,11 @@ QByteArray ReadAsset(const QString& name) {
     return file.readAll();
 }
 
-QImage DecodeAsset(const QString& name, QSize size) {
-    return DecodeJpeg(ReadAsset(name), name, size);
+QImage DecodeAsset(const QString& name, QSize units, int scale) {
+    const QString file = AtScale(name, scale);
+    QImage image = DecodeJpeg(ReadAsset(file), file, units * scale);
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 QIcon LoadIcon() {
@@ -39,16 +44,31 @@ QIcon LoadIcon() {
 
 }  // namespace
 
-DecodedPictures DecodePictures() {
-    const QSize tileSize(TileSize, TileSize);
+int PictureScaleFor(qreal devicePixelRatio) {
+    return devicePixelRatio > 1 ? kPictureScales.back() : kPictureScales.front();
+}
+
+int ScreenPictureScale() {
+    return PictureScaleFor(qGuiApp->devicePixelRatio());
+}
+
+DecodedPictures DecodePictures(int scale) {
+    // Two threads share the work, as the set is only known once Qt has connected to the display:
+    // a second one decodes the two large backgrounds while this one decodes the rest, about as
+    // many pixels.
     DecodedPictures decoded;
+    std::future<void> backgrounds = std::async(std::launch::async, [&decoded, scale] {
+        decoded.MenuBackground = DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
+        decoded.ResultBackground = DecodeAsset(kResultPictureName, kResultPictureSize, scale);
+    });
+    const QSize tileSize(TileSize, TileSize);
     for (int tile = 1; tile <= kTileCount; ++tile) {
-        decoded.TileNormal[tile - 1] = DecodeAsset(TilePictureName(tile, false), tileSize);
-        decoded.TileInPlace[tile - 1] = DecodeAsset(TilePictureName(tile, true), tileSize);
+        decoded.TileNormal[tile - 1] = DecodeAsset(TilePictureName(tile, false), tileSize, scale);
+        decoded.TileInPlace[tile - 1] = DecodeAsset(TilePictureName(tile, true), tileSize, scale);
     }
-    decoded.MenuBackground = DecodeAsset(kMenuPictureName, kMenuPictureSize);
-    decoded.ResultBackground = DecodeAsset(kResultPictureName, kResultPictureSize);
-    decoded.About = DecodeAsset(kAboutPictureName, kAboutPictureSize);
+    decoded.About = DecodeAsset(kAboutPictureName, kAboutPictureSize, scale);
+    decoded.Scale = scale;
+    backgrounds.get();  // rethrows a background's PictureError
     return decoded;
 }
 
@@ -62,9 +82,10 @@ Pictures LoadPictures(DecodedPictures decoded) {
     pictures.ResultBackground = QPixmap::fromImage(std::move(decoded.ResultBackground));
     pictures.About = QPixmap::fromImage(std::move(decoded.About));
     pictures.Icon = LoadIcon();
+    pictures.Scale = decoded.Scale;
     return pictures;
 }
 
-Pictures LoadPictures() {
-    return LoadPictures(DecodePictures());
+Pictures LoadPictures(int scale) {
+    return LoadPictures(DecodePictures(scale));
 }

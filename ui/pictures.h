@@ -8,32 +8,45 @@
 
 #include "board.h"
 
-// Picture sizes the windows are laid out around.
+// Picture sizes the windows are laid out around, in the windows' units (device-independent
+// pixels): the same at every scale.
 inline constexpr int TileSize = 109;  // also the pitch of the board grid
 inline constexpr QSize kMenuPictureSize{393, 486};
 inline constexpr QSize kResultPictureSize{393, 486};
 inline constexpr QSize kAboutPictureSize{400, 349};
+// Every picture comes drawn at 1 and at 2 device pixels per unit.
+inline constexpr std::array<int, 2> kPictureScales{1, 2};
 // The icon is drawn at every size a desktop wants; the program carries only the window sizes.
-inline constexpr std::array<int, 5> kIconSizes{32, 48, 64, 128, 256};
-inline constexpr std::array<int, 3> kWindowIconSizes{32, 48, 64};
+inline constexpr std::array<int, 8> kIconSizes{16, 24, 32, 48, 64, 128, 256, 512};
+inline constexpr std::array<int, 5> kWindowIconSizes{16, 24, 32, 48, 64};
 
-// Every picture of the program, decoded once at start from the compiled-in assets.
+// The picture set drawn for a screen of this device pixel ratio: the 1 × set up to ratio 1, the
+// 2 × set above it. Qt scales the 2 × pictures down smoothly for a ratio between 1 and 2.
+int PictureScaleFor(qreal devicePixelRatio);
+// The set for the highest device pixel ratio among the screens, so that a window stays sharp on
+// whichever it is shown. Needs the application object.
+int ScreenPictureScale();
+
+// Every picture of the program, decoded once at start from the compiled-in assets. Each carries
+// its set's scale as its device pixel ratio, so it covers its size in units on screen.
 struct Pictures {
     std::array<QPixmap, kTileCount> TileNormal;  // tiles 1..15 at index 0..14
     std::array<QPixmap, kTileCount> TileInPlace;
     QPixmap MenuBackground, ResultBackground, About;
     QIcon Icon;  // the window sizes
+    int Scale = 1;
 };
 
-// The JPEG pictures decoded but not yet made pixmaps. Decoding needs no application object, so
-// the program does it on a thread of its own while the application starts.
+// The JPEG pictures decoded but not yet made pixmaps.
 struct DecodedPictures {
     std::array<QImage, kTileCount> TileNormal;
     std::array<QImage, kTileCount> TileInPlace;
     QImage MenuBackground, ResultBackground, About;
+    int Scale = 1;
 };
 
-// Each throws PictureError naming the picture and the reason.
-DecodedPictures DecodePictures();
+// Each throws PictureError naming the picture and the reason. Only the set of the given scale is
+// read and decoded.
+DecodedPictures DecodePictures(int scale);
 Pictures LoadPictures(DecodedPictures decoded);  // needs the application object
-Pictures LoadPictures();                         // both steps in one
+Pictures LoadPictures(int scale);                // both steps in one

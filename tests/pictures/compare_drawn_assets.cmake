@@ -1,24 +1,11 @@
-# Draws every picture with the tool into OUTPUT and compares the files byte for byte with ASSETS.
+# Draws every picture with the tool into OUTPUT, then compares them by their decoded pixels with
+# the committed ones in ASSETS (CHECKER prints what differs, where and by how much).
 file(REMOVE_RECURSE "${OUTPUT}")
 execute_process(COMMAND "${TOOL}" "${OUTPUT}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "draw_assets failed: ${status}")
 endif()
-
-file(GLOB drawn RELATIVE "${OUTPUT}" "${OUTPUT}/*")
-file(GLOB committed RELATIVE "${ASSETS}" "${ASSETS}/*.jpg" "${ASSETS}/*.png")
-set(differing "")
-foreach(name IN LISTS drawn committed)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUTPUT}/${name}" "${ASSETS}/${name}"
-                    RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
-    if(differs)
-        list(APPEND differing "${name}")
-    endif()
-endforeach()
-list(REMOVE_DUPLICATES differing)
-if(differing)
-    message(FATAL_ERROR "assets/ does not hold what draw_assets draws: ${differing}. "
-                        "Redraw with the redraw_assets target and commit the result.")
+execute_process(COMMAND "${CHECKER}" "${OUTPUT}" "${ASSETS}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "assets/ does not hold what draw_assets draws")
 endif()
-list(LENGTH drawn count)
-message(STATUS "all ${count} pictures match")

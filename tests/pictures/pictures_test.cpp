@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "asset_names.h"
@@ -26,31 +27,86 @@ double MeanColourDistance(const QPixmap& first, const QPixmap& second) {
     return sum / (static_cast<double>(a.width()) * a.height());
 }
 
-class PictureCatalogue : public ::testing::Test {
+// Both picture sets, each loaded once.
+class PictureCatalogue : public ::testing::TestWithParam<int> {
 protected:
-    static void SetUpTestSuite() { Loaded = new Pictures(LoadPictures()); }
-    static void TearDownTestSuite() {
-        delete Loaded;
-        Loaded = nullptr;
+    static void SetUpTestSuite() {
+        for (const int scale : kPictureScales) {
+            Sets.emplace(scale, LoadPictures(scale));
+        }
     }
-    static Pictures* Loaded;
+    static void TearDownTestSuite() { Sets.clear(); }
+    static const Pictures& Loaded() { return Sets.at(GetParam()); }
+    static std::map<int, Pictures> Sets;
 };
-Pictures* PictureCatalogue::Loaded = nullptr;
+std::map<int, Pictures> PictureCatalogue::Sets;
 
-TEST_F(PictureCatalogue, EveryPictureLoadsAtItsSize) {
+// The windows are laid out in units: every picture of a set must cover its layout size in units
+// and carry its set's scale, or at 2 × the windows would grow to twice their size.
+TEST_P(PictureCatalogue, EveryPictureCoversItsLayoutSizeInUnits) {
+    const int scale = GetParam();
+    EXPECT_EQ(Loaded().Scale, scale);
+    const auto expect = [scale](const QPixmap& picture, QSize units, const std::string& name) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(picture.devicePixelRatio(), scale);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(units));
+    };
     const QSize tile(TileSize, TileSize);
     for (int index = 0; index < kTileCount; ++index) {
-        SCOPED_TRACE("tile " + std::to_string(index + 1));
-        EXPECT_EQ(Loaded->TileNormal[index].size(), tile);
-        EXPECT_EQ(Loaded->TileInPlace[index].size(), tile);
+        expect(Loaded().TileNormal[index], tile, "tile " + std::to_string(index + 1));
+        expect(Loaded().TileInPlace[index], tile, "home tile " + std::to_string(index + 1));
     }
-    EXPECT_EQ(Loaded->MenuBackground.size(), kMenuPictureSize);
-    EXPECT_EQ(Loaded->ResultBackground.size(), kResultPictureSize);
-    EXPECT_EQ(Loaded->About.size(), kAboutPictureSize);
+    expect(Loaded().MenuBackground, kMenuPictureSize, "menu");
+    expect(Loaded().ResultBackground, kResultPictureSize, "result");
+    expect(Loaded().About, kAboutPictureSize, "About");
 }
 
-TEST_F(PictureCatalogue, IconComesInEveryWindowSize) {
-    const QList<QSize> available = Loaded->Icon.availableSizes();
+// The 2 × set shows the same pictures as the 1 × set, only sharper: scaled down, each 2 × picture
+// comes close to its 1 × one, far closer than to any other. A file put under the wrong name or a
+// picture drawn from another description would not.
+TEST(PictureSets, TwiceTheScaleShowsTheSamePictures) {
+    const Pictures single = LoadPictures(1);
+    const Pictures twice = LoadPictures(2);
+    const auto halved = [](const QPixmap& picture) {
+        return picture.scaled(picture.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
+                              Qt::SmoothTransformation);
+    };
+    // Halving softens the edges and the two JPEG encodings differ: a tile measures 6 to 8 from its
+    // 1 × picture, 10.5 or more from any other tile.
+    constexpr double kSamePicture = 10;
+    for (const auto kind : {&Pictures::TileNormal, &Pictures::TileInPlace}) {
+        for (int index = 0; index < kTileCount; ++index) {
+            const QPixmap small = halved((twice.*kind)[index]);
+            const double own = MeanColourDistance(small, (single.*kind)[index]);
+            EXPECT_LT(own, kSamePicture) << "tile " << index + 1;
+            for (int other = 0; other < kTileCount; ++other) {
+                if (other != index) {
+                    EXPECT_LT(own, MeanColourDistance(small, (single.*kind)[other]))
+                        << "2 × tile " << index + 1 << " looks like 1 × tile " << other + 1;
+                }
+            }
+        }
+    }
+    EXPECT_LT(MeanColourDistance(halved(twice.MenuBackground), single.MenuBackground),
+              kSamePicture);
+    EXPECT_LT(MeanColourDistance(halved(twice.ResultBackground), single.ResultBackground),
+              kSamePicture);
+    EXPECT_LT(MeanColourDistance(halved(twice.About), single.About), kSamePicture);
+}
+
+TEST(PictureSets, ScreensAboveRatioOneGetTheTwiceSet) {
+    struct Case {
+        qreal Ratio;
+        int Scale;
+    };
+    for (const Case& screen : {Case{0.75, 1}, Case{1, 1}, Case{1.25, 2}, Case{1.5, 2},
+                               Case{1.75, 2}, Case{2, 2}, Case{3, 2}}) {
+        EXPECT_EQ(PictureScaleFor(screen.Ratio), screen.Scale) << "ratio " << screen.Ratio;
+    }
+}
+
+TEST_P(PictureCatalogue, IconComesInEveryWindowSize) {
+    const QList<QSize> available = Loaded().Icon.availableSizes();
     EXPECT_EQ(available.size(), static_cast<qsizetype>(kWindowIconSizes.size()));
     for (const int side : kWindowIconSizes) {
         EXPECT_TRUE(available.contains(QSize(side, side))) << side << " px missing";
@@ -59,34 +115,42 @@ TEST_F(PictureCatalogue, IconComesInEveryWindowSize) {
 
 // A player must see at a glance which tiles are home: the two pictures of a tile differ over
 // much of their area, not in a few pixels. The shipped tiles measure about 72.
-TEST_F(PictureCatalogue, TileOnItsHomeCellLooksPlainlyDifferent) {
+TEST_P(PictureCatalogue, TileOnItsHomeCellLooksPlainlyDifferent) {
     constexpr double kPlainlyDifferent = 25;
     for (int index = 0; index < kTileCount; ++index) {
-        EXPECT_GT(MeanColourDistance(Loaded->TileNormal[index], Loaded->TileInPlace[index]),
+        EXPECT_GT(MeanColourDistance(Loaded().TileNormal[index], Loaded().TileInPlace[index]),
                   kPlainlyDifferent)
             << "tile " << index + 1;
     }
 }
 
 // Every tile shows its own number: no picture is a copy of another tile's.
-TEST_F(PictureCatalogue, NoTwoTilesAlike) {
+TEST_P(PictureCatalogue, NoTwoTilesAlike) {
     constexpr double kDistinct = 2;  // the closest two shipped tiles measure about 5.5
-    for (const auto* kind : {&Loaded->TileNormal, &Loaded->TileInPlace}) {
+    for (const auto* kind : {&Loaded().TileNormal, &Loaded().TileInPlace}) {
         for (int first = 0; first < kTileCount; ++first) {
             for (int second = first + 1; second < kTileCount; ++second) {
                 EXPECT_GT(MeanColourDistance((*kind)[first], (*kind)[second]), kDistinct)
                     << "tiles " << first + 1 << " and " << second + 1
-                    << (kind == &Loaded->TileNormal ? " (away)" : " (home)");
+                    << (kind == &Loaded().TileNormal ? " (away)" : " (home)");
             }
         }
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Scale, PictureCatalogue, ::testing::ValuesIn(kPictureScales),
+                         [](const auto& info) { return std::to_string(info.param) + "x"; });
+
 std::vector<QString> JpegAssetNames() {
-    std::vector<QString> names{kMenuPictureName, kResultPictureName, kAboutPictureName};
-    for (int tile = 1; tile <= kTileCount; ++tile) {
-        names.push_back(TilePictureName(tile, false));
-        names.push_back(TilePictureName(tile, true));
+    std::vector<QString> names;
+    for (const int scale : kPictureScales) {
+        for (const QString name : {kMenuPictureName, kResultPictureName, kAboutPictureName}) {
+            names.push_back(AtScale(name, scale));
+        }
+        for (int tile = 1; tile <= kTileCount; ++tile) {
+            names.push_back(TilePictureName(tile, false, scale));
+            names.push_back(TilePictureName(tile, true, scale));
+        }
     }
     return names;
 }

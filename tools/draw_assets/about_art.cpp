@@ -10,6 +10,7 @@
 #include <array>
 
 #include "board.h"
+#include "canvas.h"
 #include "palette.h"
 #include "pictures.h"
 #include "tile_art.h"
@@ -41,9 +42,8 @@ CellPos CellOfIndex(int index) {
 }
 
 QRectF CellRect(CellPos cell) {
-    return QRectF(kFrameWidth + (cell.Col - 1) * TileSize,
-                  kFrameWidth + (cell.Row - 1) * TileSize, TileSize,
-                  TileSize);
+    return QRectF(kFrameWidth + (cell.Col - 1) * TileSize, kFrameWidth + (cell.Row - 1) * TileSize,
+                  TileSize, TileSize);
 }
 
 QPainterPath RectPath(const QRectF& rect) {
@@ -114,9 +114,9 @@ void PaintShadow(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawAboutPicture(const NumeralFont& font) {
-    QImage image(kAboutPictureSize, QImage::Format_RGB32);
-    const QRect area = image.rect();
+QImage DrawAboutPicture(int scale, const NumeralFont& font) {
+    QImage image = MakeCanvas(kAboutPictureSize, scale, QImage::Format_RGB32);
+    const QRect area = UnitRect(image);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     PaintBackdrop(painter, area);
@@ -125,7 +125,7 @@ QImage DrawAboutPicture(const NumeralFont& font) {
     QTransform perspective;
     const QPolygonF square(QRectF(0, 0, kBoardExtent, kBoardExtent));
     QTransform::quadToQuad(square.first(4), kBoardCorners, perspective);
-    painter.setTransform(perspective);
+    painter.setTransform(perspective);  // the canvas's own scale stays beneath it
     PaintBoard(painter, font);
     return image;
 }

@@ -6,4 +6,4 @@
 
 // The About window's picture: a half-solved board seen in perspective, one tile on its way into
 // the empty cell.
-QImage DrawAboutPicture(const NumeralFont& font);
+QImage DrawAboutPicture(int scale, const NumeralFont& font);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "canvas.h"
 #include "palette.h"
 #include "pictures.h"
 
@@ -125,12 +126,13 @@ void PaintRays(QPainter& painter, const QRect& area, QPointF origin) {
     QRadialGradient fade(origin, area.height() * 0.9);
     fade.setColorAt(0.0, Qt::black);
     fade.setColorAt(1.0, Qt::transparent);
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage layer = MakeCanvas(area.size(), static_cast<int>(painter.device()->devicePixelRatio()),
+                              QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter layerPainter(&layer);
-    layerPainter.fillRect(layer.rect(), rays);
+    layerPainter.fillRect(UnitRect(layer), rays);
     layerPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    layerPainter.fillRect(layer.rect(), fade);
+    layerPainter.fillRect(UnitRect(layer), fade);
     layerPainter.end();
     painter.drawImage(area.topLeft(), layer);
 }
@@ -160,9 +162,9 @@ void PaintConfetti(QPainter& painter, const QRect& area) {
 
 }  // namespace
 
-QImage DrawMenuBackground() {
-    QImage image(kMenuPictureSize, QImage::Format_RGB32);
-    const QRect area = image.rect();
+QImage DrawMenuBackground(int scale) {
+    QImage image = MakeCanvas(kMenuPictureSize, scale, QImage::Format_RGB32);
+    const QRect area = UnitRect(image);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     PaintGradientBase(painter, area, palette::kMenuTop, palette::kMenuBottom, palette::kMenuGlow,
@@ -173,9 +175,9 @@ QImage DrawMenuBackground() {
     return image;
 }
 
-QImage DrawResultBackground() {
-    QImage image(kResultPictureSize, QImage::Format_RGB32);
-    const QRect area = image.rect();
+QImage DrawResultBackground(int scale) {
+    QImage image = MakeCanvas(kResultPictureSize, scale, QImage::Format_RGB32);
+    const QRect area = UnitRect(image);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(area.width() / 2.0, area.height() * 0.3);

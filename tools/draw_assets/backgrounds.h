@@ -4,5 +4,5 @@
 
 // Dark, calm backgrounds for the menu and result windows: bright text is laid over them, so they
 // carry no text of their own, only a faint pattern of sliding tiles.
-QImage DrawMenuBackground();
-QImage DrawResultBackground();
+QImage DrawMenuBackground(int scale);
+QImage DrawResultBackground(int scale);

@@ -1,6 +1,7 @@
 // Draws every picture of the program and writes them into the folder given on the command line
-// (normally assets/). The output depends only on this code, Qt and the Liberation Sans font file,
-// so running it again gives the same bytes.
+// (normally assets/): every window picture at 1 and at 2 device pixels per unit, each drawn from
+// the same description at its own size, and the icon at every size a desktop asks for. The output
+// depends only on this code, Qt and the Liberation Sans font.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,12 +21,14 @@
 namespace {
 
 constexpr int kJpegQuality = 90;
-// 96 dots per inch, written into every file rather than taken from whatever screen Qt assumes.
+// 96 dots per inch per unit of scale, written into every file rather than taken from whatever
+// screen Qt assumes.
 constexpr int kDotsPerMeter = 3780;
 
 void Write(QImage image, const QDir& folder, const QString& name) {
-    image.setDotsPerMeterX(kDotsPerMeter);
-    image.setDotsPerMeterY(kDotsPerMeter);
+    const int dotsPerMeter = static_cast<int>(kDotsPerMeter * image.devicePixelRatio());
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     const QString path = folder.filePath(name);
     QImageWriter writer(path);
     if (name.endsWith(QLatin1String(".jpg"))) {
@@ -42,14 +45,17 @@ void Write(QImage image, const QDir& folder, const QString& name) {
 
 void DrawAll(const QDir& folder) {
     const NumeralFont font;
-    for (int tile = 1; tile <= kTileCount; ++tile) {
-        for (const bool inPlace : {false, true}) {
-            Write(DrawTilePicture(tile, inPlace, font), folder, TilePictureName(tile, inPlace));
+    for (const int scale : kPictureScales) {
+        for (int tile = 1; tile <= kTileCount; ++tile) {
+            for (const bool inPlace : {false, true}) {
+                Write(DrawTilePicture(tile, inPlace, scale, font), folder,
+                      TilePictureName(tile, inPlace, scale));
+            }
         }
+        Write(DrawMenuBackground(scale), folder, AtScale(kMenuPictureName, scale));
+        Write(DrawResultBackground(scale), folder, AtScale(kResultPictureName, scale));
+        Write(DrawAboutPicture(scale, font), folder, AtScale(kAboutPictureName, scale));
     }
-    Write(DrawMenuBackground(), folder, kMenuPictureName);
-    Write(DrawResultBackground(), folder, kResultPictureName);
-    Write(DrawAboutPicture(font), folder, kAboutPictureName);
     for (const int side : kIconSizes) {
         Write(DrawIcon(side, font), folder, IconPictureName(side));
     }

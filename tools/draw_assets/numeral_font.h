@@ -5,11 +5,11 @@
 #include <QRectF>
 #include <QString>
 
-// Liberation Sans Bold, read straight from its file and used as outlines only, so the pictures
-// come out the same whatever fontconfig would pick and however the system renders text.
+// Liberation Sans Bold 2.x, found by family through Qt's font database and used as outlines
+// only, so the pictures come out the same however the system renders text.
 class NumeralFont {
 public:
-    // Throws DrawError when the font file is missing.
+    // Throws DrawError, naming the Debian package to install, when the font is missing.
     NumeralFont();
 
     // The outline of text at the given pixel size, its ink centred in box.

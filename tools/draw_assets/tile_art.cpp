@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include "canvas.h"
 #include "palette.h"
 #include "pictures.h"
 
@@ -99,10 +100,10 @@ void PaintTile(QPainter& painter, const QRectF& cell, int tile, bool inPlace,
     painter.restore();
 }
 
-QImage DrawTilePicture(int tile, bool inPlace, const NumeralFont& font) {
-    QImage image(TileSize, TileSize, QImage::Format_RGB32);
+QImage DrawTilePicture(int tile, bool inPlace, int scale, const NumeralFont& font) {
+    QImage image = MakeCanvas(QSize(TileSize, TileSize), scale, QImage::Format_RGB32);
     image.fill(QColor(palette::kField));
     QPainter painter(&image);
-    PaintTile(painter, QRectF(image.rect()), tile, inPlace, font);
+    PaintTile(painter, QRectF(UnitRect(image)), tile, inPlace, font);
     return image;
 }

@@ -12,5 +12,5 @@
 void PaintTile(QPainter& painter, const QRectF& cell, int tile, bool inPlace,
                const NumeralFont& font);
 
-// A tile picture as the game window shows it.
-QImage DrawTilePicture(int tile, bool inPlace, const NumeralFont& font);
+// A tile picture as the game window shows it, at `scale` device pixels per unit.
+QImage DrawTilePicture(int tile, bool inPlace, int scale, const NumeralFont& font);

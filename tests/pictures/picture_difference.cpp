@@ -1,0 +1,53 @@
+#include "picture_difference.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+int ChannelDistance(QRgb first, QRgb second, int shift) {
+    return std::abs(static_cast<int>((first >> shift) & 0xff) -
+                    static_cast<int>((second >> shift) & 0xff));
+}
+
+}  // namespace
+
+PictureDifference Compare(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    PictureDifference difference;
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            int largest = 0;
+            for (const int shift : {0, 8, 16, 24}) {
+                const int distance = ChannelDistance(rowA[x], rowB[x], shift);
+                largest = std::max(largest, distance);
+                sum += distance;
+            }
+            difference.DifferingPixels += largest > kChannelTolerance ? 1 : 0;
+            difference.LargestChannelDifference =
+                std::max(difference.LargestChannelDifference, largest);
+        }
+    }
+    constexpr int kChannels = 4;
+    difference.MeanChannelDifference =
+        static_cast<double>(sum) / (kChannels * static_cast<double>(a.width()) * a.height());
+    return difference;
+}
+
+bool WithinTolerance(const PictureDifference& difference, const QImage& picture) {
+    const double pixels = static_cast<double>(picture.width()) * picture.height();
+    return difference.DifferingPixels <= pixels * kDifferingShareTolerance &&
+           difference.MeanChannelDifference <= kMeanTolerance;
+}
+
+QString Describe(const PictureDifference& difference) {
+    return QStringLiteral("%1 pixels differ by more than %2 levels, by up to %3 (mean %4)")
+        .arg(difference.DifferingPixels)
+        .arg(kChannelTolerance)
+        .arg(difference.LargestChannelDifference)
+        .arg(difference.MeanChannelDifference, 0, 'f', 2);
+}
