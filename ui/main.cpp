@@ -1,5 +1,7 @@
 #include <QMessageBox>
+#include <QThread>
 #include <cstdio>
+#include <future>
 
 #include "application.h"
 #include "jpeg_decoder.h"
@@ -13,6 +15,13 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    // Qt takes the first thread that asks for its thread object as its main thread; the decoding
+    // thread's file reads must not win that race, or Qt runs its application in the wrong thread.
+    QThread::currentThread();
+    // Which set the screens want is known only once Qt has connected to the display, so the set
+    // they most likely want decodes meanwhile on threads of its own.
+    std::future<DecodedPictures> decoding =
+        std::async(std::launch::async, DecodePictures, ExpectedPictureScale());
     tk::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvadrelka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRELKA_VERSION));
@@ -20,8 +29,7 @@ int main(int argc, char** argv) {
     application.SetTitle(ToQString(kApplicationTitle));
 
     try {
-        // The set for the screens' device pixel ratio, known now that Qt has connected.
-        SetProgramPictures(LoadPictures(ScreenPictureScale()));
+        SetProgramPictures(LoadPictures(DecodedAtScale(decoding.get(), ScreenPictureScale())));
     } catch (const PictureError& error) {
         std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
         QMessageBox::critical(

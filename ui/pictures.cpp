@@ -48,14 +48,19 @@ int PictureScaleFor(qreal devicePixelRatio) {
     return devicePixelRatio > 1 ? kPictureScales.back() : kPictureScales.front();
 }
 
+int ExpectedPictureScale() {
+    bool isNumber = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+    return PictureScaleFor(isNumber ? factor : 1);
+}
+
 int ScreenPictureScale() {
     return PictureScaleFor(qGuiApp->devicePixelRatio());
 }
 
 DecodedPictures DecodePictures(int scale) {
-    // Two threads share the work, as the set is only known once Qt has connected to the display:
-    // a second one decodes the two large backgrounds while this one decodes the rest, about as
-    // many pixels.
+    // Two threads share the work: a second one decodes the two large backgrounds while this one
+    // decodes the rest, about as many pixels.
     DecodedPictures decoded;
     std::future<void> backgrounds = std::async(std::launch::async, [&decoded, scale] {
         decoded.MenuBackground = DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
@@ -70,6 +75,10 @@ DecodedPictures DecodePictures(int scale) {
     decoded.Scale = scale;
     backgrounds.get();  // rethrows a background's PictureError
     return decoded;
+}
+
+DecodedPictures DecodedAtScale(DecodedPictures ahead, int scale) {
+    return ahead.Scale == scale ? std::move(ahead) : DecodePictures(scale);
 }
 
 Pictures LoadPictures(DecodedPictures decoded) {

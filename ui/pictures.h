@@ -23,6 +23,9 @@ inline constexpr std::array<int, 5> kWindowIconSizes{16, 24, 32, 48, 64};
 // The picture set drawn for a screen of this device pixel ratio: the 1 × set up to ratio 1, the
 // 2 × set above it. Qt scales the 2 × pictures down smoothly for a ratio between 1 and 2.
 int PictureScaleFor(qreal devicePixelRatio);
+// The set the screens most likely want, before the application object exists to tell: the 2 ×
+// set when the user asked Qt to scale the windows up (QT_SCALE_FACTOR), else the 1 × set.
+int ExpectedPictureScale();
 // The set for the highest device pixel ratio among the screens, so that a window stays sharp on
 // whichever it is shown. Needs the application object.
 int ScreenPictureScale();
@@ -48,5 +51,8 @@ struct DecodedPictures {
 // Each throws PictureError naming the picture and the reason. Only the set of the given scale is
 // read and decoded.
 DecodedPictures DecodePictures(int scale);
+// The pictures decoded ahead when they are of the given scale, else that set decoded now: a wrong
+// guess of the scale costs time only.
+DecodedPictures DecodedAtScale(DecodedPictures ahead, int scale);
 Pictures LoadPictures(DecodedPictures decoded);  // needs the application object
 Pictures LoadPictures(int scale);                // both steps in one

@@ -105,6 +105,45 @@ TEST(PictureSets, ScreensAboveRatioOneGetTheTwiceSet) {
     }
 }
 
+// Before Qt has connected, the set is guessed from the scale the user asked Qt for.
+TEST(PictureSets, TheGuessBeforeConnectingFollowsTheAskedScale) {
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
+    struct Case {
+        const char* Factor;  // nullptr: not set
+        int Scale;
+    };
+    for (const Case& c : {Case{nullptr, 1}, Case{"1", 1}, Case{"0.8", 1}, Case{"1.5", 2},
+                          Case{"2", 2}, Case{"large", 1}}) {
+        if (c.Factor) {
+            qputenv("QT_SCALE_FACTOR", c.Factor);
+        } else {
+            qunsetenv("QT_SCALE_FACTOR");
+        }
+        EXPECT_EQ(ExpectedPictureScale(), c.Scale) << (c.Factor ? c.Factor : "unset");
+    }
+    if (asked.isNull()) {
+        qunsetenv("QT_SCALE_FACTOR");
+    } else {
+        qputenv("QT_SCALE_FACTOR", asked);
+    }
+}
+
+// A wrong guess is mended: the set the screens want is decoded after all, a right one kept.
+TEST(PictureSets, PicturesDecodedAheadAreKeptOnlyAtTheWantedScale) {
+    for (const int wanted : kPictureScales) {
+        for (const int guessed : kPictureScales) {
+            SCOPED_TRACE(testing::Message() << "guessed " << guessed << ", wanted " << wanted);
+            DecodedPictures ahead = DecodePictures(guessed);
+            const qint64 aheadMenu = ahead.MenuBackground.cacheKey();
+            const DecodedPictures used = DecodedAtScale(std::move(ahead), wanted);
+            EXPECT_EQ(used.Scale, wanted);
+            EXPECT_EQ(used.MenuBackground.size(), kMenuPictureSize * wanted);
+            EXPECT_EQ(used.TileNormal[0].size(), QSize(TileSize, TileSize) * wanted);
+            EXPECT_EQ(used.MenuBackground.cacheKey() == aheadMenu, guessed == wanted);
+        }
+    }
+}
+
 TEST_P(PictureCatalogue, IconComesInEveryWindowSize) {
     const QList<QSize> available = Loaded().Icon.availableSizes();
     EXPECT_EQ(available.size(), static_cast<qsizetype>(kWindowIconSizes.size()));
