@@ -53,17 +53,33 @@ poll_until() {
     done
 }
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
+# Xvfb picks a free display itself and writes its number once it accepts clients. An X server
+# starting elsewhere at the same moment can take the display it chose, and it then gives up: it is
+# started again, up to three times.
 start_x_server() {
-    local display_file=$session_dir/display
-    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-        3>"$display_file" 2>"$session_dir/xvfb.log" &
-    xvfb_pid=$!
-    poll_until "$window_wait_seconds" "Xvfb did not start" grep -q . "$display_file"
-    DISPLAY=":$(<"$display_file")"
-    export DISPLAY
-    unset WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
+    local display_file=$session_dir/display attempt
+    for attempt in 1 2 3; do
+        : >"$display_file"
+        Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+            3>"$display_file" 2>"$session_dir/xvfb.log" &
+        xvfb_pid=$!
+        poll_until "$window_wait_seconds" "Xvfb did not start" x_server_ready_or_ended
+        if grep -q . "$display_file"; then
+            DISPLAY=":$(<"$display_file")"
+            export DISPLAY
+            unset WAYLAND_DISPLAY
+            export QT_QPA_PLATFORM=xcb
+            return
+        fi
+        wait "$xvfb_pid" || true
+        xvfb_pid=
+        echo "Xvfb ended before it took a display (attempt $attempt): $(<"$session_dir/xvfb.log")"
+    done
+    fail "Xvfb did not start"
+}
+
+x_server_ready_or_ended() {
+    grep -q . "$session_dir/display" || process_ended "$xvfb_pid"
 }
 
 # Arguments, if any, change the program's environment as env(1) takes them ("-u HOME", "LANG=C").
@@ -168,11 +184,16 @@ click_at() {
     x_client xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
-has_exited() {
+# True once the process has ended, waited for or not.
+process_ended() {
     local state
-    [[ -r /proc/$program_pid/stat ]] || return 0
-    read -r _ _ state _ <"/proc/$program_pid/stat"
+    [[ -r /proc/$1/stat ]] || return 0
+    read -r _ _ state _ <"/proc/$1/stat"
     [[ $state == Z ]]
+}
+
+has_exited() {
+    process_ended "$program_pid"
 }
 
 # Waits for the program to end and checks its exit status.
