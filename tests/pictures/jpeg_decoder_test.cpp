@@ -176,7 +176,7 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 // Corrupt data is refused with our category and, in brackets, whatever libjpeg explained.
 ::testing::AssertionResult RefusedAsCorrupt(QByteArrayView data) {
     const std::string message = FailureOf(data);
-    const std::string category = kName.toStdString() + ": corrupt data (";
+    const std::string category = kName.toStdString() + ": corrupt data (libjpeg: ";
     if (message.starts_with(category) && message.size() > category.size() + 1 &&
         message.ends_with(')')) {
         return ::testing::AssertionSuccess();
