@@ -25,9 +25,12 @@ QImage DecodeAsset(const QString& name, QSize units, int scale) {
     return image;
 }
 
-QIcon LoadIcon() {
+QIcon LoadIcon(int scale) {
     QIcon icon;
-    for (const int side : kWindowIconSizes) {
+    for (const int side : kIconSizes) {
+        if (side > kLargestWindowIconUnits * scale) {
+            break;
+        }
         const QString name = IconPictureName(side);
         QImage image;
         if (!image.loadFromData(ReadAsset(name), "PNG")) {
@@ -90,7 +93,7 @@ Pictures LoadPictures(DecodedPictures decoded) {
     pictures.MenuBackground = QPixmap::fromImage(std::move(decoded.MenuBackground));
     pictures.ResultBackground = QPixmap::fromImage(std::move(decoded.ResultBackground));
     pictures.About = QPixmap::fromImage(std::move(decoded.About));
-    pictures.Icon = LoadIcon();
+    pictures.Icon = LoadIcon(decoded.Scale);
     pictures.Scale = decoded.Scale;
     return pictures;
 }

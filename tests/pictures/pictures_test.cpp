@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -144,12 +145,16 @@ TEST(PictureSets, PicturesDecodedAheadAreKeptOnlyAtTheWantedScale) {
     }
 }
 
+// The windows' icon: every size a frame or panel shows, up to 64 px at 1 × and 128 px at 2 ×, and
+// none of the large ones that only a software centre shows.
 TEST_P(PictureCatalogue, IconComesInEveryWindowSize) {
+    const int largest = GetParam() == 1 ? 64 : 128;
     const QList<QSize> available = Loaded().Icon.availableSizes();
-    EXPECT_EQ(available.size(), static_cast<qsizetype>(kWindowIconSizes.size()));
-    for (const int side : kWindowIconSizes) {
-        EXPECT_TRUE(available.contains(QSize(side, side))) << side << " px missing";
+    for (const int side : kIconSizes) {
+        EXPECT_EQ(available.contains(QSize(side, side)), side <= largest) << side << " px";
     }
+    EXPECT_EQ(available.size(), std::count_if(kIconSizes.begin(), kIconSizes.end(),
+                                              [largest](int side) { return side <= largest; }));
 }
 
 // A player must see at a glance which tiles are home: the two pictures of a tile differ over
