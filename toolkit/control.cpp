@@ -41,28 +41,26 @@ void Control::SetHandCursor(bool hand) {
 }
 
 void Control::SetChecked(bool checked) {
-    if (checked != checked_) {
-        checked_ = checked;
-        QAccessible::State changed;
-        changed.checked = true;
-        NotifyStateChange(changed);
-    }
+    QAccessible::State changed;
+    changed.checked = true;
+    ChangeState(checked_, checked, changed);
 }
 
 void Control::SetSelected(bool selected) {
-    if (selected != selected_) {
-        selected_ = selected;
-        QAccessible::State changed;
-        changed.selected = true;
-        NotifyStateChange(changed);
-    }
+    QAccessible::State changed;
+    changed.selected = true;
+    ChangeState(selected_, selected, changed);
 }
 
 void Control::SetAvailable(bool available) {
-    if (available != available_) {
-        available_ = available;
-        QAccessible::State changed;
-        changed.disabled = true;
+    QAccessible::State changed;
+    changed.disabled = true;
+    ChangeState(available_, available, changed);
+}
+
+void Control::ChangeState(bool& state, bool value, QAccessible::State changed) {
+    if (value != state) {
+        state = value;
         NotifyStateChange(changed);
     }
 }

@@ -56,6 +56,9 @@ protected:
     void NotifyStateChange(QAccessible::State changed);
 
 private:
+    // Sets one of the states above and tells a listening screen reader when it changed.
+    void ChangeState(bool& state, bool value, QAccessible::State changed);
+
     bool pressed_ = false;
     QAccessible::Role role_ = QAccessible::Client;
     bool checked_ = false;

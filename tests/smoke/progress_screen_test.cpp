@@ -13,8 +13,8 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "game_driver.h"
-#include "image_compare.h"
 #include "pacing.h"
+#include "picture_difference.h"
 #include "program_windows.h"
 #include "screen_reader.h"
 #include "user_input.h"
@@ -34,7 +34,7 @@ int FilledWidth(const QImage& bar, const QImage& empty) {
     const int y = bar.height() / 2;
     int filled = 0;
     for (int x = 0; x < bar.width(); ++x) {
-        filled += ChannelDifference(bar.pixel(x, y), empty.pixel(x, y)) > kChannelTolerance ? 1 : 0;
+        filled += ChannelDifference(bar.pixel(x, y), empty.pixel(x, y)) > kAlikeTolerance ? 1 : 0;
     }
     return filled;
 }

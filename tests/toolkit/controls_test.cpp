@@ -5,8 +5,8 @@
 #include <QScreen>
 
 #include "form.h"
-#include "image_compare.h"
 #include "label.h"
+#include "picture_difference.h"
 #include "progress_bar.h"
 #include "recording_pacer.h"
 #include "status_bar.h"

@@ -32,3 +32,13 @@ bool WithinTolerance(const PictureDifference& difference, const QImage& picture)
 
 // "312 pixels differ by up to 87 levels (mean 1.92)", for a failure message.
 QString Describe(const PictureDifference& difference);
+
+// Pictures that must look the same everywhere, such as the screen's copy of a fresh paint, may
+// still differ this much in a colour channel of a pixel through anti-aliasing or colour depth.
+inline constexpr int kAlikeTolerance = 24;
+
+// The largest difference of two pixels in any of red, green and blue.
+int ChannelDifference(QRgb first, QRgb second);
+// Same size, and every pixel within kAlikeTolerance of its counterpart. Null images are never
+// alike.
+bool ImagesAlike(const QImage& first, const QImage& second);

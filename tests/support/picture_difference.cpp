@@ -51,3 +51,24 @@ QString Describe(const PictureDifference& difference) {
         .arg(difference.LargestChannelDifference)
         .arg(difference.MeanChannelDifference, 0, 'f', 2);
 }
+
+int ChannelDifference(QRgb first, QRgb second) {
+    return std::max({ChannelDistance(first, second, 0), ChannelDistance(first, second, 8),
+                     ChannelDistance(first, second, 16)});
+}
+
+bool ImagesAlike(const QImage& first, const QImage& second) {
+    if (first.isNull() || second.isNull() || first.size() != second.size()) {
+        return false;
+    }
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (ChannelDifference(a.pixel(x, y), b.pixel(x, y)) > kAlikeTolerance) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
