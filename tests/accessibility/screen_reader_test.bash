@@ -13,6 +13,7 @@ source "$here/atspi_session.bash"
 start_x_server
 start_session_bus
 start_accessibility_bus
-start_program
+# The menu on screen first, so that a start the X server refused is tried once more.
+start_program_showing "Квадрелька 2.01"
 "$SCREEN_READER_PYTHON" "$here/screen_reader_client.py" "$program_pid" ||
     fail "the screen reader client failed"
