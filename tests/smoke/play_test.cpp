@@ -18,15 +18,13 @@
 namespace {
 
 // Moves the real pointer onto the control's centre and clicks there, as a person would; the
-// program sees the click when its event loop next runs. The X server turns a connection away now
-// and then, and xdotool has then done nothing, so a failed call is made once more.
+// program sees the click when its event loop next runs.
 void PointerClick(const QWidget& control) {
     const QPoint centre = control.mapToGlobal(control.rect().center());
     const QStringList click{
         "mousemove", "--sync", QString::number(centre.x()), QString::number(centre.y()),
         "click",     "1"};
-    ASSERT_TRUE(QProcess::execute("xdotool", click) == 0 ||
-                QProcess::execute("xdotool", click) == 0);
+    ASSERT_EQ(QProcess::execute("xdotool", click), 0);
 }
 
 bool OnScreen(const QWidget& window) {

@@ -46,11 +46,6 @@ int Channel(uint32_t pixel, uint32_t mask) {
 ScreenReader::ScreenReader() {
     int screenNumber = 0;
     connection_ = xcb_connect(nullptr, &screenNumber);
-    // The server turns a connection away now and then; one more try tells its luck from a fault.
-    if (xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
-        connection_ = xcb_connect(nullptr, &screenNumber);
-    }
     if (xcb_connection_has_error(connection_)) {
         problem_ = QStringLiteral("cannot connect to the X server of $DISPLAY");
         return;

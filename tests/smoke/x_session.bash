@@ -55,12 +55,14 @@ poll_until() {
 
 # Xvfb picks a free display itself and writes its number once it accepts clients. An X server
 # starting elsewhere at the same moment can take the display it chose, and it then gives up: it is
-# started again, up to three times.
+# started again, up to three times. By default an X server resets itself whenever its last client
+# leaves and turns away whoever connects meanwhile: a case's first xdotool poll, ending just as the
+# program connects, would then refuse the program. -noreset keeps the server as it is.
 start_x_server() {
     local display_file=$session_dir/display attempt
     for attempt in 1 2 3; do
         : >"$display_file"
-        Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+        Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset \
             3>"$display_file" 2>"$session_dir/xvfb.log" &
         xvfb_pid=$!
         poll_until "$window_wait_seconds" "Xvfb did not start" x_server_ready_or_ended
@@ -88,32 +90,25 @@ start_program() {
     program_pid=$!
 }
 
-# Runs an X client such as xprop. The server turns a connection away now and then (see
-# refused_by_x_server), and a client that could not connect has done nothing, so a failed call is
-# made once more before its failure counts.
-x_client() {
-    "$@" 2>/dev/null || "$@"
-}
-
 # The program's mapped top-level windows, one id a line.
 visible_windows() {
-    x_client xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true
 }
 
 window_title() {
-    LC_ALL=C.UTF-8 x_client xprop -id "$1" -notype _NET_WM_NAME |
+    LC_ALL=C.UTF-8 xprop -id "$1" -notype _NET_WM_NAME |
         sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
 }
 
 # The class half of WM_CLASS, the name a launcher matches against StartupWMClass.
 window_class() {
-    x_client xprop -id "$1" -notype WM_CLASS | sed -n 's/^WM_CLASS = ".*", "\(.*\)"$/\1/p'
+    xprop -id "$1" -notype WM_CLASS | sed -n 's/^WM_CLASS = ".*", "\(.*\)"$/\1/p'
 }
 
 # Sets window_left, window_top, window_width and window_height.
 read_geometry() {
     local info
-    info=$(x_client xwininfo -id "$1")
+    info=$(xwininfo -id "$1")
     window_left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
     window_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
     window_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
@@ -143,9 +138,9 @@ has_window_titled_or_ended() {
     has_window_titled "$1" || has_exited
 }
 
-# The X server turns a client away now and then (about one connection in two hundred here, more
-# while another client polls it). That is the server's luck, not the program's fault: a start that
-# ended having said nothing but that may be tried once more. Anything else fails the case.
+# A start that ended having said nothing but that it could not connect is tried once more, and the
+# log says so: a server that turned a client away would be the server's fault, not the program's
+# (see start_x_server for the one cause known). Anything else fails the case.
 refused_by_x_server() {
     local log=$session_dir/program.log
     [[ $(wc -l <"$log") -eq 1 ]] && grep -qF "cannot connect to the window system" "$log"
@@ -181,14 +176,14 @@ run_to_end() {
 
 # Clicks the left button at (x, y) inside the window, as a player would.
 click_at() {
-    x_client xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
 # True once the process has ended, waited for or not.
 process_ended() {
     local state
-    [[ -r /proc/$1/stat ]] || return 0
-    read -r _ _ state _ <"/proc/$1/stat"
+    # A process reaped between two looks leaves no stat file behind: it has ended all the same.
+    { read -r _ _ state _ <"/proc/$1/stat"; } 2>/dev/null || return 0
     [[ $state == Z ]]
 }
 
