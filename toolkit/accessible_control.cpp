@@ -51,6 +51,8 @@ QAccessible::State AccessibleControl::state() const {
         state.checked = shown.Checked();
     }
     state.selected = shown.Selected();
+    state.focusable = shown.Focusable();
+    state.focused = shown.Focused() && shown.window()->isActiveWindow();
     return state;
 }
 

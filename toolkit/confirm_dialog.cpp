@@ -1,6 +1,8 @@
 #include "confirm_dialog.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "screen.h"
@@ -21,7 +23,12 @@ bool Confirm(const QString& question) {
     const QSize screen = PrimaryScreenSize();
     box.move((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2);
 
+    const QPointer<QWidget> askedFrom = QApplication::activeWindow();
     box.exec();
+    // The keys go back to the window that asked, with or without a window manager.
+    if (askedFrom && askedFrom->isVisible()) {
+        askedFrom->activateWindow();
+    }
     return box.clickedButton() == yes;
 }
 

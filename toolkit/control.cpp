@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "accessibility.h"
+#include "form.h"
 
 namespace tk {
 
@@ -69,6 +70,19 @@ void Control::Click() {
     if (OnClick) {
         OnClick();
     }
+}
+
+bool Control::Focused() const {
+    const auto* form = dynamic_cast<const Form*>(window());
+    return form && form->FocusedControl() == this;
+}
+
+bool Control::FocusShown() const {
+    return Focused() && static_cast<const Form*>(window())->KeyboardUsed();
+}
+
+bool Control::Showing() const {
+    return isVisibleTo(window()) && parentWidget()->rect().intersects(geometry());
 }
 
 // Events are built only while a screen reader listens, so the game pays nothing otherwise.

@@ -40,6 +40,18 @@ public:
     // Runs the click handler, as a click of the mouse on the control does.
     void Click();
 
+    // Whether the keyboard reaches the control: Tab stops on it while it shows and is available,
+    // and Enter or Space clicks it.
+    bool Focusable() const { return focusable_; }
+    void SetFocusable(bool focusable) { focusable_ = focusable; }
+    // Whether it holds its window's keyboard focus.
+    bool Focused() const;
+    // Whether it shows that it holds the focus: only once a key has been pressed in its window,
+    // so a player who never touches the keyboard sees nothing of it.
+    bool FocusShown() const;
+    // Neither hidden nor pushed beyond its window's edges, as the menu's sliding items are.
+    bool Showing() const;
+
     // A longer text for screen readers, asked for only when one reads it.
     std::function<QString()> Description;
 
@@ -64,6 +76,7 @@ private:
     bool checked_ = false;
     bool selected_ = false;
     bool available_ = true;
+    bool focusable_ = false;
 };
 
 }  // namespace tk

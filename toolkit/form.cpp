@@ -1,10 +1,15 @@
 #include "form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
+#include "accessibility.h"
 #include "application.h"
 #include "control.h"
 #include "pacing.h"
@@ -90,7 +95,12 @@ void Form::Show() {
     if (OnShow) {
         OnShow();
     }
+    if (!Reachable(focused_)) {
+        const std::vector<Control*> order = FocusOrder();
+        SetFocusedControl(order.empty() ? nullptr : order.front());
+    }
     show();
+    activateWindow();
 }
 
 void Form::ShowOnScreen() {
@@ -113,6 +123,7 @@ void Form::Hide() {
 }
 
 void Form::ShowModal() {
+    const QPointer<QWidget> openedFrom = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop loop;
@@ -120,6 +131,10 @@ void Form::ShowModal() {
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
+    // The keys go back to the window it was opened from, with or without a window manager.
+    if (openedFrom && openedFrom->isVisible()) {
+        openedFrom->activateWindow();
+    }
 }
 
 void Form::Close() {
@@ -149,6 +164,107 @@ void Form::hideEvent(QHideEvent*) {
     if (modalLoop_ && !isVisible()) {
         modalLoop_->quit();
     }
+}
+
+std::vector<Control*> Form::FocusOrder() const {
+    std::vector<Control*> order;
+    for (QObject* child : children()) {
+        auto* control = dynamic_cast<Control*>(child);
+        if (control && Reachable(control)) {
+            order.push_back(control);
+        }
+    }
+    std::ranges::stable_sort(order, [](const Control* a, const Control* b) {
+        return std::pair(a->Top(), a->Left()) < std::pair(b->Top(), b->Left());
+    });
+    return order;
+}
+
+bool Form::Reachable(const Control* control) const {
+    return control && control->parentWidget() == this && control->Focusable() &&
+           control->Showing() && control->Available();
+}
+
+void Form::SetFocusedControl(Control* control) {
+    if (control == focused_) {
+        return;
+    }
+    for (Control* repainted : {focused_.data(), control}) {
+        if (repainted) {
+            repainted->update();
+        }
+    }
+    focused_ = control;
+    AnnounceFocus();
+}
+
+void Form::MoveFocus(int by) {
+    const std::vector<Control*> order = FocusOrder();
+    if (order.empty()) {
+        return;
+    }
+    const int count = int(order.size());
+    const auto found = std::ranges::find(order, focused_.data());
+    if (found == order.end()) {
+        SetFocusedControl(by > 0 ? order.front() : order.back());
+        return;
+    }
+    const int index = int(found - order.begin());
+    SetFocusedControl(order[((index + by) % count + count) % count]);
+}
+
+// A screen reader hears of the focus only in a window on screen; a window that comes up tells it
+// where its focus stands as it becomes active.
+void Form::AnnounceFocus() {
+    if (focused_ && isVisible() && ScreenReaderListening()) {
+        QAccessibleEvent event(focused_.data(), QAccessible::Focus);
+        Announce(event);
+    }
+}
+
+void Form::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        AnnounceFocus();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || !isVisible()) {
+        return;
+    }
+    if (!keyboardUsed_) {
+        keyboardUsed_ = true;
+        if (focused_) {
+            focused_->update();
+        }
+    }
+    const Key key = KeyOf(*event);
+    if (OnKeyDown && OnKeyDown(key)) {
+        return;
+    }
+    switch (key) {
+        case Key::Tab:
+            MoveFocus(+1);
+            break;
+        case Key::BackTab:
+            MoveFocus(-1);
+            break;
+        case Key::Enter:
+        case Key::Space:
+            if (Reachable(focused_)) {
+                focused_->Click();
+            }
+            break;
+        default:
+            event->ignore();
+            break;
+    }
+}
+
+// Qt would move its own focus on Tab before the form saw the key; the form moves its own instead.
+bool Form::focusNextPrevChild(bool) {
+    return false;
 }
 
 }  // namespace tk

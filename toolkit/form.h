@@ -2,9 +2,13 @@
 
 #include <QEventLoop>
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <vector>
+
+#include "control.h"
+#include "keys.h"
 
 namespace tk {
 
@@ -18,7 +22,7 @@ enum class CloseAction { Hide, None };
 
 // A top-level window of fixed size. Its show handler runs every time it is shown, before it
 // appears; its close handler may turn a close command into a hide or cancel it. Closing the
-// application's main form ends the program.
+// application's main form ends the program. A form takes the keyboard focus as it is shown.
 class Form : public QWidget {
 public:
     explicit Form(Border border, bool inTaskBar = true);
@@ -55,19 +59,40 @@ public:
     std::vector<QWidget*> AccessibleChildren() const;
     std::function<std::vector<QWidget*>()> AccessibleOrder;
 
+    // The keyboard. Tab and Shift+Tab move the focus through the focusable controls that show and
+    // are available, in screen order (row by row, each row left to right) and round again; Enter
+    // and Space click the focused one. The key handler sees every key first and returns true for
+    // the keys it takes. A held key acts once: its repeats are ignored, so a key held down cannot
+    // pile up work behind a slide, and a hidden form takes no keys.
+    std::function<bool(Key key)> OnKeyDown;
+    Control* FocusedControl() const { return focused_; }
+    // Moves the focus (nowhere with nullptr) and tells a screen reader where it went.
+    void SetFocusedControl(Control* control);
+    void MoveFocus(int by);  // +1 to the next control in the order, -1 to the previous one
+    std::vector<Control*> FocusOrder() const;
+    // Whether a key has been pressed in the form: only then does the focus show on screen.
+    bool KeyboardUsed() const { return keyboardUsed_; }
+
     std::function<void()> OnShow;
     std::function<void(CloseAction& action)> OnClose;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ApplyTitle();
+    bool Reachable(const Control* control) const;
+    void AnnounceFocus();
 
     Border border_;
     QString caption_;
     QEventLoop* modalLoop_ = nullptr;
+    QPointer<Control> focused_;
+    bool keyboardUsed_ = false;
 };
 
 }  // namespace tk

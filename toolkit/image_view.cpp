@@ -4,6 +4,10 @@
 
 namespace tk {
 
+namespace {
+constexpr int kFocusFrameWidth = 4;
+}  // namespace
+
 ImageView::ImageView(QWidget* parent) : Control(parent) {
     SetAccessibleRole(QAccessible::Graphic);
 }
@@ -34,6 +38,11 @@ void ImageView::paintEvent(QPaintEvent*) {
     // Only at a device pixel ratio the picture was not drawn for, such as 1.5 for a 2 × picture.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, picture_);
+    if (FocusShown()) {
+        const int half = kFocusFrameWidth / 2;
+        painter.setPen(QPen(focusColour_, kFocusFrameWidth));
+        painter.drawRect(rect().adjusted(half, half, -half, -half));
+    }
 }
 
 }  // namespace tk

@@ -7,7 +7,8 @@
 namespace tk {
 
 // Shows a picture at its top-left corner; with AutoSize it takes the picture's size in units
-// (its pixel size divided by its device pixel ratio).
+// (its pixel size divided by its device pixel ratio). While it shows the keyboard focus, a frame
+// in the focus colour runs round the inside of its edges.
 class ImageView : public Control {
 public:
     explicit ImageView(QWidget* parent);
@@ -16,6 +17,7 @@ public:
     // Pictures are shared, not copied, so handing one from view to view costs nothing.
     void SetPicture(const QPixmap& picture);
     void SetAutoSize(bool autoSize);
+    void SetFocusColour(const QColor& colour) { focusColour_ = colour; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +27,7 @@ private:
 
     QPixmap picture_;
     bool autoSize_ = false;
+    QColor focusColour_;
 };
 
 }  // namespace tk

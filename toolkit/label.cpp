@@ -65,7 +65,7 @@ void Label::SetWordWrap(bool wrap) {
 void Label::SetColour(const QColor& colour) {
     if (colour != colour_) {
         colour_ = colour;
-        if (!transparent_) {
+        if (!transparent_ || FocusShown()) {
             update();
         }
     }
@@ -80,7 +80,8 @@ void Label::SetTransparent(bool transparent) {
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!transparent_) {
+    // The focus shows as the mouse's highlight does, whatever the mouse does meanwhile.
+    if (!transparent_ || FocusShown()) {
         painter.fillRect(rect(), colour_);
     }
     painter.setFont(qfont_);

@@ -8,8 +8,8 @@
 
 namespace tk {
 
-// A text label of fixed size. Its background colour shows only while it is not transparent;
-// text that does not fit is cut off at its edges.
+// A text label of fixed size. Its background colour shows while it is not transparent, and while
+// it shows the keyboard focus; text that does not fit is cut off at its edges.
 class Label : public Control {
 public:
     explicit Label(QWidget* parent);

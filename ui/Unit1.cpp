@@ -81,6 +81,8 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
         view->SetHandCursor(true);
         view->OnClick = [this, handler = kClickHandlers[tile - 1]] { (this->*handler)(); };
         view->SetAccessibleRole(QAccessible::Button);
+        view->SetFocusable(true);
+        view->SetFocusColour(tk::clPurple);
         view->setAccessibleName(QString::number(tile));
         view->Description = [tile] { return TileDescription(GameBoard, tile); };
         label[tile - 1] = view;
@@ -98,6 +100,7 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
     Timer2.OnTimer = [this] { Timer2Timer(); };
     OnShow = [this] { FormShow(); };
     OnClose = [this](tk::CloseAction& action) { FormClose(action); };
+    OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
     Session.OnMovesText = [this](const std::u16string& text) {
         StatusBar1->SetPanelText(MovesPanel, ToQString(text));
     };
@@ -166,6 +169,9 @@ void TForm1::FormShow() {
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {
         ShowTilePicture(tile);
     }
+    // Every game starts with the focus on the first tile in reading order: a window shown without
+    // a focus gives it to the first control it has.
+    SetFocusedControl(nullptr);
 }
 
 void TForm1::LabelClick(int32_t tile) {
@@ -210,6 +216,47 @@ void TForm1::AnnounceBoardChange() {
     for (tk::ImageView* view : label) {
         QAccessibleEvent described(view, QAccessible::DescriptionChanged);
         tk::Announce(described);
+    }
+}
+
+// The arrows slide tiles, Escape asks to leave as the close button does; Tab and Enter are the
+// window's own.
+bool TForm1::FormKeyDown(tk::Key key) {
+    switch (key) {
+        case tk::Key::Left:
+            SlideTileToward(MoveDir::Left);
+            return true;
+        case tk::Key::Right:
+            SlideTileToward(MoveDir::Right);
+            return true;
+        case tk::Key::Up:
+            SlideTileToward(MoveDir::Up);
+            return true;
+        case tk::Key::Down:
+            SlideTileToward(MoveDir::Down);
+            return true;
+        case tk::Key::Escape:
+            Close();
+            return true;
+        default:
+            return false;
+    }
+}
+
+// An arrow slides the tile beside the empty cell on the side it points away from, the way the
+// arrow points: Left takes the tile to the right of the empty cell. The focus follows the tile,
+// so a screen reader says which tile moved and where it stands now.
+void TForm1::SlideTileToward(MoveDir dir) {
+    const QPoint back = -UnitStep(dir);
+    const CellPos from{GameBoard.EmptyPos.Col + back.x(), GameBoard.EmptyPos.Row + back.y()};
+    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        if (GameBoard.TilePos[tile] == from) {
+            TileView(tile).Click();
+            if (Visible()) {
+                SetFocusedControl(&TileView(tile));
+            }
+            return;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "board.h"
 #include "form.h"
 #include "image_view.h"
+#include "keys.h"
 #include "status_bar.h"
 #include "timer.h"
 
@@ -54,6 +55,8 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose(tk::CloseAction& action);
+    bool FormKeyDown(tk::Key key);
+    void SlideTileToward(MoveDir dir);
     void Timer1Timer();
     void Timer2Timer();
 

@@ -106,6 +106,7 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
     BindItem(*Label13, &TForm2::Label13Click, &TForm2::Label13MouseMove,
              &TForm2::Label13MouseLeave);
 
+    OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
     FormCreate();
 }
 
@@ -116,6 +117,25 @@ void TForm2::FormCreate() {
     tk::CentreOnScreen(*this);
 }
 
+// Up and Down go through the items as Shift+Tab and Tab do; Escape leaves the level list.
+bool TForm2::FormKeyDown(tk::Key key) {
+    switch (key) {
+        case tk::Key::Down:
+            MoveFocus(+1);
+            return true;
+        case tk::Key::Up:
+            MoveFocus(-1);
+            return true;
+        case tk::Key::Escape:
+            if (Label12->isVisible()) {
+                Label12Click();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
 void TForm2::BindItem(tk::Label& item, Handler click, Handler mouseMove, Handler mouseLeave) {
     item.OnClick = [this, click] { (this->*click)(); };
     item.OnMouseMove = [this, mouseMove] { (this->*mouseMove)(); };
@@ -123,27 +143,33 @@ void TForm2::BindItem(tk::Label& item, Handler click, Handler mouseMove, Handler
 }
 
 // Opens the level list. Every visit starts with no level chosen, so the start item stays grey
-// until the player picks one again.
+// until the player picks one again. The keyboard's focus leaves with the highlight and waits on
+// the first level once the list is in.
 void TForm2::Label2Click() {
     LevelChosen = false;
     SetHighlight(*Label2, false);
+    SetFocusedControl(nullptr);
     Label11->SetFontColour(tk::clGray);
     Label11->SetAvailable(false);
     SlideMainItems(-1);
     SlideLevelItems(+1);
     Label11->SetVisible(true);
     Label12->SetVisible(true);
+    SetFocusedControl(levelItems_.front());
 }
 
-// Closes the level list; the chosen count stays for the next visit.
+// Closes the level list; the chosen count stays for the next visit. The focus comes back to the
+// first main item.
 void TForm2::Label12Click() {
     SetHighlight(*Label12, false);
+    SetFocusedControl(nullptr);
     Label11->SetVisible(false);
     Label12->SetVisible(false);
     cursor->SetVisible(false);
     MarkChosenLevel(kNoLevel);
     SlideLevelItems(-1);
     SlideMainItems(+1);
+    SetFocusedControl(mainItems_.front());
 }
 
 void TForm2::Label3Click() {

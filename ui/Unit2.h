@@ -6,12 +6,14 @@
 
 #include "form.h"
 #include "image_view.h"
+#include "keys.h"
 #include "label.h"
 #include "levels.h"
 #include "text_items.h"
 
 // The main menu: a borderless picture with text items laid over it. The items light up under the
-// mouse; the main items and the level list slide past each other sideways.
+// mouse and under the keyboard's focus; the main items and the level list slide past each other
+// sideways.
 class TForm2 : public tk::Form {
 public:
     TForm2();
@@ -43,6 +45,7 @@ private:
     using Handler = void (TForm2::*)();
 
     void FormCreate();
+    bool FormKeyDown(tk::Key key);
 
     void Label2MouseMove() { SetHighlight(*Label2, true); }
     void Label3MouseMove() { SetHighlight(*Label3, true); }

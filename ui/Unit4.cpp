@@ -38,6 +38,7 @@ TForm4::TForm4()
     Image1->SetAccessibleRole(QAccessible::NoRole);
     Label1->OnMouseMove = [this] { Label1MouseMove(); };
     Label1->OnMouseLeave = [this] { Label1MouseLeave(); };
+    // The only item, so it holds the keyboard's focus: Enter and Space do what a click does.
     Label1->OnClick = [this] { Label1Click(); };
     OnShow = [this] { FormShow(); };
     OnClose = [this](tk::CloseAction& action) { FormClose(action); };

@@ -40,11 +40,25 @@ TForm5::TForm5() : tk::Form(tk::Border::Single) {
                       SansSerif(24, {}, tk::clLime), tk::HAlign::Centre);
     Label4 = AddLabel("Label4", {416, 192, 241, 177}, ToQString(kAboutContact),
                       SansSerif(17, {.Bold = true}, tk::clYellow), tk::HAlign::Centre);
+    OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
     FormCreate();
 }
 
 void TForm5::FormCreate() {
     tk::CentreOnScreen(*this);
+}
+
+// The window has nothing to choose: Escape, Enter and Space all close it.
+bool TForm5::FormKeyDown(tk::Key key) {
+    switch (key) {
+        case tk::Key::Escape:
+        case tk::Key::Enter:
+        case tk::Key::Space:
+            Close();
+            return true;
+        default:
+            return false;
+    }
 }
 
 tk::Label* TForm5::AddLabel(const char* name, const QRect& bounds, const QString& text,

@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "image_view.h"
+#include "keys.h"
 #include "label.h"
 
 // The About window, opened modally from the menu: a picture and the developer's credits.
@@ -17,6 +18,7 @@ public:
 
 private:
     void FormCreate();
+    bool FormKeyDown(tk::Key key);
 
     tk::Label* AddLabel(const char* name, const QRect& bounds, const QString& text,
                         const tk::Font& font, tk::HAlign alignment);

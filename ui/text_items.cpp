@@ -23,6 +23,7 @@ tk::Label* AddItem(QWidget* form, const char* name, const QRect& bounds, const Q
     item->SetHandCursor(true);
     item->SetColour(tk::clPurple);
     item->SetAccessibleRole(QAccessible::Button);
+    item->SetFocusable(true);
     return item;
 }
 

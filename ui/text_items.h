@@ -19,7 +19,7 @@ tk::Font Arial(int height, tk::FontStyles style, const QColor& colour);
 tk::Label* AddCentredLabel(QWidget* form, const char* name, const QRect& bounds,
                            const QString& text, const tk::Font& font);
 
-// A clickable item: hand cursor, clPurple behind its text while highlighted, and a button to a
-// screen reader.
+// A clickable item: hand cursor, clPurple behind its text while highlighted, a button to a screen
+// reader, and a stop for the keyboard's focus.
 tk::Label* AddItem(QWidget* form, const char* name, const QRect& bounds, const QString& text);
 void SetHighlight(tk::Label& item, bool on);

@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 void ClickAt(QWidget& window, QPoint point) {
     QWindow* handle = window.window()->windowHandle();
@@ -30,6 +32,21 @@ QPoint CentreOf(const QWidget& control) {
     return control.mapTo(control.window(), control.rect().center());
 }
 
+void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window.window()->windowHandle(), key, modifiers);
+}
+
+void RepeatKey(QWidget& window, Qt::Key key) {
+    qt_handleKeyEvent(window.window()->windowHandle(), QEvent::KeyPress, key, {}, {},
+                      /*autorep=*/true);
+}
+
+void QueueKey(QWidget& window, Qt::Key key, bool repeat) {
+    QWindow* handle = window.window()->windowHandle();
+    QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyPress, key, {}, {}, repeat));
+    QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyRelease, key, {}, {}, repeat));
+}
+
 static void Answer(QWidget& box, Answer answer) {
     auto* messageBox = qobject_cast<QMessageBox*>(&box);
     switch (answer) {
@@ -45,6 +62,9 @@ static void Answer(QWidget& box, Answer answer) {
                 }
             }
             break;
+        case Answer::Enter:
+            PressKey(box, Qt::Key_Return);
+            break;
         case Answer::Escape:
             QTest::keyClick(&box, Qt::Key_Escape);
             break;
@@ -54,22 +74,28 @@ static void Answer(QWidget& box, Answer answer) {
     }
 }
 
-void AnswerNextModalBox(enum Answer answer, std::function<void(QWidget& box)> inspect) {
+void OnNextModalWindow(std::function<void(QWidget& window)> act) {
     auto* poll = new QTimer;
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer, inspect] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible()) {
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible()) {
             return;
         }
         poll->stop();
         poll->deleteLater();
-        if (inspect) {
-            inspect(*box);
-        }
-        Answer(*box, answer);
+        act(*window);
     });
     poll->start();
+}
+
+void AnswerNextModalBox(enum Answer answer, std::function<void(QWidget& box)> inspect) {
+    OnNextModalWindow([answer, inspect](QWidget& box) {
+        if (inspect) {
+            inspect(box);
+        }
+        Answer(box, answer);
+    });
 }
 
 bool ProcessEventsUntil(const std::function<bool()>& done, int limitMs) {

@@ -13,8 +13,17 @@ void PressAndReleaseAt(QWidget& window, QPoint press, QPoint release);
 // The centre of a control, in its window's coordinates.
 QPoint CentreOf(const QWidget& control);
 
-// Answers the next modal box that opens, once the event loop runs inside it.
-enum class Answer { Yes, No, Escape, CloseBox };
+// Keys as a user types them: sent to the window and routed by Qt to whatever takes its keys.
+void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+// The presses a key held down goes on sending, each marked as a repeat.
+void RepeatKey(QWidget& window, Qt::Key key);
+// A key pressed while the program is busy: it waits in the queue until the event loop runs again.
+void QueueKey(QWidget& window, Qt::Key key, bool repeat = false);
+
+// Does `act` with the next modal window that opens, once the event loop runs inside it.
+void OnNextModalWindow(std::function<void(QWidget& window)> act);
+// Answers the next modal box that opens; Enter and Escape are typed into it.
+enum class Answer { Yes, No, Enter, Escape, CloseBox };
 void AnswerNextModalBox(Answer answer, std::function<void(QWidget& box)> inspect = {});
 
 // Runs the event loop until `done` holds or a generous limit passes; true when it held.

@@ -170,6 +170,7 @@ TEST_P(ConfirmBox, OnlyYesConfirms) {
 INSTANTIATE_TEST_SUITE_P(Answers, ConfirmBox,
                          testing::Values(ConfirmCase{Answer::Yes, true},
                                          ConfirmCase{Answer::No, false},
+                                         ConfirmCase{Answer::Enter, true},
                                          ConfirmCase{Answer::Escape, false},
                                          ConfirmCase{Answer::CloseBox, false}));
 

@@ -89,6 +89,16 @@ bool AccessibilityEvents::Sent(QAccessible::Event type, const QString& name) con
     return std::ranges::find(events_, Event{type, name}) != events_.end();
 }
 
+std::vector<QString> AccessibilityEvents::NamesSent(QAccessible::Event type) const {
+    std::vector<QString> names;
+    for (const Event& event : events_) {
+        if (event.type == type) {
+            names.push_back(event.name);
+        }
+    }
+    return names;
+}
+
 bool AccessibilityEvents::AnySentAbout(const QString& name) const {
     return std::ranges::any_of(events_, [&](const Event& event) { return event.name == name; });
 }

@@ -50,6 +50,8 @@ public:
     AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
 
     bool Sent(QAccessible::Event type, const QString& name) const;
+    // The names of the objects the events of that type were about, in the order sent.
+    std::vector<QString> NamesSent(QAccessible::Event type) const;
     bool AnySentAbout(const QString& name) const;
     void Clear() { events_.clear(); }
 

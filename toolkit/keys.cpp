@@ -1,0 +1,33 @@
+#include "keys.h"
+
+#include <QKeyEvent>
+
+namespace tk {
+
+Key KeyOf(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Tab:
+            return event.modifiers().testFlag(Qt::ShiftModifier) ? Key::BackTab : Key::Tab;
+        case Qt::Key_Backtab:
+            return Key::BackTab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::Enter;
+        case Qt::Key_Space:
+            return Key::Space;
+        case Qt::Key_Escape:
+            return Key::Escape;
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        default:
+            return Key::Other;
+    }
+}
+
+}  // namespace tk
