@@ -100,7 +100,6 @@ void Form::Show() {
         SetFocusedControl(order.empty() ? nullptr : order.front());
     }
     show();
-    activateWindow();
 }
 
 void Form::ShowOnScreen() {

@@ -22,7 +22,8 @@ enum class CloseAction { Hide, None };
 
 // A top-level window of fixed size. Its show handler runs every time it is shown, before it
 // appears; its close handler may turn a close command into a hide or cancel it. Closing the
-// application's main form ends the program. A form takes the keyboard focus as it is shown.
+// application's main form ends the program. The window system gives the keys to a form as it
+// appears; a modal form gives them back to the window it was opened from.
 class Form : public QWidget {
 public:
     explicit Form(Border border, bool inTaskBar = true);
