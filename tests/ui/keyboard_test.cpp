@@ -254,6 +254,28 @@ TEST_F(AboutKeys, EscapeEnterAndSpaceCloseIt) {
     }
 }
 
+tk::ImageView* View(int32_t tile) {
+    return Form1->label[tile - 1];
+}
+
+int32_t TileAt(CellPos cell) {
+    const bool onBoard =
+        cell.Col >= 1 && cell.Col <= kBoardSide && cell.Row >= 1 && cell.Row <= kBoardSide;
+    return onBoard ? CellAt(GameBoard, cell) : kEmptyCell;
+}
+
+std::vector<tk::Control*> TilesInReadingOrder() {
+    std::vector<tk::Control*> order;
+    for (int32_t row = 1; row <= kBoardSide; ++row) {
+        for (int32_t col = 1; col <= kBoardSide; ++col) {
+            if (const int32_t tile = TileAt({col, row}); tile != kEmptyCell) {
+                order.push_back(View(tile));
+            }
+        }
+    }
+    return order;
+}
+
 // The game at the second level, started by the mouse: the keyboard is the player's from here.
 class GameKeys : public KeyboardTest {
 protected:
@@ -292,6 +314,19 @@ constexpr Arrow kLeft{Qt::Key_Left, +1, 0};
 constexpr Arrow kUp{Qt::Key_Up, 0, +1};
 constexpr Arrow kRight{Qt::Key_Right, -1, 0};
 constexpr Arrow kDown{Qt::Key_Down, 0, -1};
+
+// The arrow that slides the tile, which must stand beside the empty cell.
+Arrow ArrowMoving(int32_t tile) {
+    const CellPos at = GameBoard.TilePos[tile];
+    const CellPos empty = GameBoard.EmptyPos;
+    for (const Arrow& arrow : {kLeft, kUp, kRight, kDown}) {
+        if (at == CellPos{empty.Col + arrow.dCol, empty.Row + arrow.dRow}) {
+            return arrow;
+        }
+    }
+    ADD_FAILURE() << "tile " << tile << " cannot move";
+    return {};
+}
 
 // Four presses of one arrow take the empty cell to the far edge and then find no tile: each of
 // the four arrows is pressed both where it moves a tile and where it does nothing.
@@ -483,30 +518,41 @@ TEST_F(GameKeys, EscapeAsksTheLeavingQuestionThatEnterConfirmsAndEscapeRefuses) 
     EXPECT_TRUE(ProcessEventsUntil([] { return Form2->isActiveWindow(); }));
 }
 
-// Winning by the arrows alone, then back to the menu from the result window by Enter or Space.
+// Winning by the arrows alone, then back to the menu from the result window by Enter or Space,
+// and on into the next game.
 TEST_F(KeyboardTest, TheResultWindowTakesTheFocusOnMenuWhichEnterOrSpacePresses) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         const AccessibilityEvents events;
         StartGameFromMenu(0);
         ASSERT_TRUE(ProcessEventsUntil([] { return Form1->isActiveWindow(); }));
-        for (const int32_t tile : SolutionOfShuffle(kLevels[0].ShuffleCount, kReplaySeed)) {
-            const CellPos at = GameBoard.TilePos[tile];
-            const CellPos empty = GameBoard.EmptyPos;
-            for (const Arrow& arrow : {kLeft, kUp, kRight, kDown}) {
-                if (at == CellPos{empty.Col + arrow.dCol, empty.Row + arrow.dRow}) {
-                    PressKey(*Form1, arrow.key);
-                }
+        EXPECT_EQ(Form1->FocusedControl(), TilesInReadingOrder().front())
+            << "every game starts on its first tile";
+        const std::vector<int32_t> solution =
+            SolutionOfShuffle(kLevels[0].ShuffleCount, kReplaySeed);
+        // An arrow typed during the winning slide comes to a game window that is gone by then.
+        bool queued = false;
+        pacer.onRepaint = [&](QWidget&) {
+            if (!queued && Session.MoveCount + 1 == int32_t(solution.size())) {
+                QueueKey(*Form1, kRight.key);
+                queued = true;
             }
+        };
+        for (const int32_t tile : solution) {
+            PressKey(*Form1, ArrowMoving(tile).key);
         }
         ASSERT_TRUE(Form4->Visible());
+        ASSERT_TRUE(queued);
         ASSERT_TRUE(ProcessEventsUntil([] { return ActiveAndFocusedOn(*Form4, Form4->Label1); }));
+        EXPECT_EQ(Session.MoveCount, int32_t(solution.size()))
+            << "the hidden game took the key typed after the win";
         EXPECT_TRUE(events.Sent(QAccessible::Focus, "МЕНЮ")) << "a screen reader hears where it is";
         EXPECT_TRUE(FocusedToAScreenReader(*Form4->Label1));
         PressKey(*Form4, key);
         EXPECT_FALSE(Form4->Visible());
         EXPECT_TRUE(Form2->Visible());
         EXPECT_TRUE(ProcessEventsUntil([] { return Form2->isActiveWindow(); }));
+        pacer.onRepaint = nullptr;
     }
 }
 
