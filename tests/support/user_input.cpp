@@ -64,6 +64,10 @@ static void Answer(QWidget& box, Answer answer) {
             break;
         case Answer::Enter:
             PressKey(box, Qt::Key_Return);
+            if (box.isVisible()) {
+                ADD_FAILURE() << "Enter left the box open";
+                box.close();
+            }
             break;
         case Answer::Escape:
             QTest::keyClick(&box, Qt::Key_Escape);

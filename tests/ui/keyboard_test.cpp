@@ -284,24 +284,6 @@ protected:
         StartGameFromMenu(1);
         ASSERT_TRUE(ProcessEventsUntil([] { return Form1->isActiveWindow(); }));
     }
-
-    static tk::ImageView* View(int32_t tile) { return Form1->label[tile - 1]; }
-    static int32_t TileAt(CellPos cell) {
-        const bool onBoard =
-            cell.Col >= 1 && cell.Col <= kBoardSide && cell.Row >= 1 && cell.Row <= kBoardSide;
-        return onBoard ? CellAt(GameBoard, cell) : kEmptyCell;
-    }
-    static std::vector<tk::Control*> TilesInReadingOrder() {
-        std::vector<tk::Control*> order;
-        for (int32_t row = 1; row <= kBoardSide; ++row) {
-            for (int32_t col = 1; col <= kBoardSide; ++col) {
-                if (const int32_t tile = TileAt({col, row}); tile != kEmptyCell) {
-                    order.push_back(View(tile));
-                }
-            }
-        }
-        return order;
-    }
 };
 
 // Where the tile an arrow moves stands, seen from the empty cell: on the side the arrow points
@@ -401,17 +383,23 @@ TEST_F(GameKeys, TabGoesThroughTheTilesInReadingOrderAndEnterOrSpacePressesTheFo
     EXPECT_EQ(focused.text(QAccessible::Description), TileDescription(GameBoard, tile));
 
     // Enter on a tile that cannot move does nothing; Space on one that can moves it.
-    while (BesideEmptyCell(GameBoard, Form1->FocusedControl()->AccessibleName().toInt())) {
-        PressKey(*Form1, Qt::Key_Tab);
-    }
+    const auto tabTo = [](bool movable) {
+        for (int tab = 0; tab < kTileCount; ++tab) {
+            if (BesideEmptyCell(GameBoard, Form1->FocusedControl()->AccessibleName().toInt()) ==
+                movable) {
+                return true;
+            }
+            PressKey(*Form1, Qt::Key_Tab);
+        }
+        return false;
+    };
+    ASSERT_TRUE(tabTo(false));
     const auto tilesBefore = GameBoard.TilePos;
     pacer.steps.clear();
     PressKey(*Form1, Qt::Key_Return);
     EXPECT_EQ(GameBoard.TilePos, tilesBefore);
     EXPECT_TRUE(pacer.steps.empty());
-    while (!BesideEmptyCell(GameBoard, Form1->FocusedControl()->AccessibleName().toInt())) {
-        PressKey(*Form1, Qt::Key_Tab);
-    }
+    ASSERT_TRUE(tabTo(true));
     const int32_t movable = Form1->FocusedControl()->AccessibleName().toInt();
     const CellPos empty = GameBoard.EmptyPos;
     PressKey(*Form1, Qt::Key_Space);
