@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <map>
+#include <string>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -37,6 +38,10 @@ QColor ColourAt(QWidget& window, QPoint point) {
 
 bool LooksLike(const QColor& seen, const QColor& expected) {
     return ChannelDifference(seen.rgb(), expected.rgb()) <= kAlikeTolerance;
+}
+
+std::string NameOf(const tk::Control* control) {
+    return control ? control->objectName().toStdString() : "nothing";
 }
 
 bool ActiveAndFocusedOn(tk::Form& window, const tk::Control* control) {
@@ -73,11 +78,10 @@ void ExpectFocusSteps(const std::vector<FocusStep>& steps) {
         const tk::Control* before = Form2->FocusedControl();
         SCOPED_TRACE(testing::Message() << "key " << QKeySequence(step.key).toString().toStdString()
                                         << (step.modifiers != Qt::NoModifier ? " with Shift" : "")
-                                        << " from " << before->objectName().toStdString());
+                                        << " from " << NameOf(before));
         events.Clear();
         PressKey(*Form2, step.key, step.modifiers);
-        EXPECT_EQ(Form2->FocusedControl(), step.focused)
-            << Form2->FocusedControl()->objectName().toStdString();
+        EXPECT_EQ(Form2->FocusedControl(), step.focused) << NameOf(Form2->FocusedControl());
         EXPECT_EQ(events.NamesSent(QAccessible::Focus),
                   std::vector<QString>{step.focused->Caption()})
             << "a screen reader hears of every move of the focus, and of nothing else";
@@ -376,6 +380,7 @@ TEST_F(GameKeys, TabGoesThroughTheTilesInReadingOrderAndEnterOrSpacePressesTheFo
     EXPECT_EQ(Form1->FocusedControl(), order.back());
 
     // A screen reader reads the focused tile's place with its name.
+    ASSERT_NE(Form1->FocusedControl(), nullptr);
     QAccessibleInterface& focused = AccessibleOf(*Form1->FocusedControl());
     EXPECT_TRUE(focused.state().focused);
     EXPECT_TRUE(focused.state().focusable);
@@ -385,8 +390,8 @@ TEST_F(GameKeys, TabGoesThroughTheTilesInReadingOrderAndEnterOrSpacePressesTheFo
     // Enter on a tile that cannot move does nothing; Space on one that can moves it.
     const auto tabTo = [](bool movable) {
         for (int tab = 0; tab < kTileCount; ++tab) {
-            if (BesideEmptyCell(GameBoard, Form1->FocusedControl()->AccessibleName().toInt()) ==
-                movable) {
+            const tk::Control* tile = Form1->FocusedControl();
+            if (tile && BesideEmptyCell(GameBoard, tile->AccessibleName().toInt()) == movable) {
                 return true;
             }
             PressKey(*Form1, Qt::Key_Tab);
