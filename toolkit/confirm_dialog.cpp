@@ -7,8 +7,9 @@
 
 namespace tk {
 
-bool Confirm(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question);
+bool Confirm(const QString& question, QWidget& owner) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                    QMessageBox::NoButton, &owner);
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

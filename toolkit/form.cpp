@@ -90,6 +90,12 @@ void Form::Show() {
     if (OnShow) {
         OnShow();
     }
+    if (owner_) {
+        // The native windows must exist for the one to name the other as its parent.
+        owner_->create();
+        create();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    }
     show();
 }
 

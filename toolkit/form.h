@@ -36,6 +36,10 @@ public:
     int Top() const { return frameGeometry().top(); }
     void SetPosition(int left, int top);
 
+    // Declares the form a child of the owner's window: where the window system places windows
+    // itself, as a Wayland compositor does, it is placed over its owner.
+    void SetOwner(Form& owner) { owner_ = &owner; }
+
     bool Visible() const { return isVisible(); }
     void Show();
     // Shows the form and paints it on screen before returning, for a window that must be seen
@@ -67,6 +71,7 @@ private:
 
     Border border_;
     QString caption_;
+    Form* owner_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
 };
 
