@@ -78,10 +78,6 @@ void Form::SetClientSize(int width, int height) {
     setFixedSize(width, height);
 }
 
-void Form::SetPosition(int left, int top) {
-    move(left, top);
-}
-
 void Form::Show() {
     if (isVisible()) {
         raise();

@@ -34,7 +34,6 @@ public:
     QSize OuterSize() const { return frameGeometry().size(); }
     int Left() const { return frameGeometry().left(); }
     int Top() const { return frameGeometry().top(); }
-    void SetPosition(int left, int top);
 
     bool Visible() const { return isVisible(); }
     void Show();

@@ -2,13 +2,14 @@
 
 #include <QSize>
 
-namespace tk {
+class QWidget;
 
-class Form;
+namespace tk {
 
 QSize PrimaryScreenSize();
 
-// Puts the form in the middle of the primary screen by its outer size, halves truncated.
-void CentreOnScreen(Form& form);
+// Puts a top-level window that is not on screen yet in the middle of the primary screen by its
+// outer size, the window manager's frame included, halves truncated.
+void CentreOnScreen(QWidget& window);
 
 }  // namespace tk
