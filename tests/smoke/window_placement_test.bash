@@ -95,9 +95,10 @@ within_tolerance() {
     ((difference >= -tolerance && difference <= tolerance))
 }
 
-# Checks that the window's frame, title bar included, stands in the middle of the screen by its
-# outer size: under a window manager that frames it, and as the bare window without one.
-expect_frame_centred() {
+# Checks where a framed window stands: under the window manager, with its frame, title bar
+# included, in the middle of the screen by its outer size; on a bare server, where it has no
+# frame, where it always stood.
+expect_framed_window_placed() {
     local name=$1
     read_geometry "$window"
     read_frame "$window"
@@ -107,28 +108,29 @@ expect_frame_centred() {
     echo "$name: frame $frame, extents ${extents[*]}, client $client"
     if [[ $window_manager == none ]]; then
         [[ $frame == "$client" ]] || fail "$name: framed ($frame) with no window manager"
-    else
-        ((extents[2] > 0)) || fail "$name: no title bar in the frame extents (${extents[*]})"
-        local outer="$((window_width + extents[0] + extents[1]))x$((window_height + extents[2] + extents[3]))"
-        local corner="$((window_left - extents[0])),$((window_top - extents[2]))"
-        [[ "$outer at $corner" == "$frame" ]] ||
-            fail "$name: the frame window ($frame) is not the frame the extents give ($outer at $corner)"
+        expect_where_it_always_stood "$name"
+        return
     fi
+    ((extents[2] > 0)) || fail "$name: no title bar in the frame extents (${extents[*]})"
+    local outer="$((window_width + extents[0] + extents[1]))x$((window_height + extents[2] + extents[3]))"
+    local corner="$((window_left - extents[0])),$((window_top - extents[2]))"
+    [[ "$outer at $corner" == "$frame" ]] ||
+        fail "$name: the frame window ($frame) is not the frame the extents give ($outer at $corner)"
     local left=$(((screen_width - frame_width) / 2)) top=$(((screen_height - frame_height) / 2))
-    within_tolerance "$frame_left" "$left" && within_tolerance "$frame_top" "$top" ||
+    if ! within_tolerance "$frame_left" "$left" || ! within_tolerance "$frame_top" "$top"; then
         fail "$name: frame at $frame_left,$frame_top; centred is $left,$top (± $tolerance)"
+    fi
 }
 
-# The menu has no frame and stands where it always stood: centred by its size in the program's
-# own pixels, halves truncated there.
-expect_menu_as_ever() {
-    read_geometry "$window"
+# A window with no frame stands where it always stood: centred by its size in the program's own
+# pixels, halves truncated there. Reads the figures read_geometry left.
+expect_where_it_always_stood() {
+    local name=$1
     local width=$((window_width / scale)) height=$((window_height / scale))
     local left=$((scale * ((screen_width / scale - width) / 2)))
     local top=$((scale * ((screen_height / scale - height) / 2)))
-    echo "menu: ${window_width}x${window_height} at ${window_left},${window_top}"
     [[ "$window_left,$window_top" == "$left,$top" ]] ||
-        fail "menu at $window_left,$window_top, not at $left,$top where it always stood"
+        fail "$name at $window_left,$window_top, not at $left,$top where it always stood"
 }
 
 # Clicks at a point given in the window's pixels at scale 1.
@@ -148,11 +150,13 @@ case $window_manager in
 esac
 start_program_showing "$application_title" QT_SCALE_FACTOR="$scale"
 menu=$window
-expect_menu_as_ever
+read_geometry "$menu"
+echo "menu: ${window_width}x${window_height} at ${window_left},${window_top}"
+expect_where_it_always_stood menu
 
 click_scaled "$menu" "${about_item[@]}"
 wait_for_window_titled "$about_title"
-expect_frame_centred About
+expect_framed_window_placed About
 close_window "$window"
 poll_until "$window_wait_seconds" "the About window stays open" window_gone "$about_title"
 
@@ -162,11 +166,11 @@ click_scaled "$menu" "${first_level_item[@]}"
 click_scaled "$menu" "${start_item[@]}"
 wait_for_window_titled "$game_titles"
 game=$window
-expect_frame_centred game
+expect_framed_window_placed game
 
 close_window "$game"
 wait_for_window_titled "$question_title"
-expect_frame_centred "confirmation question"
+expect_framed_window_placed "confirmation question"
 close_window "$window"  # the same as No: the game goes on
 poll_until "$window_wait_seconds" "the question stays open" window_gone "$question_title"
 find_window_titled "$game_titles" || fail "the game window went away after No"
@@ -181,5 +185,5 @@ xdotool keydown --window "$window" Return
 wait_for_window_titled "$application_title"
 click_scaled "$menu" "${start_item_again[@]}"
 wait_for_window_titled "$game_titles"
-expect_frame_centred "game, the second time"
+expect_framed_window_placed "game, the second time"
 echo "passed: $window_manager at scale $scale"
