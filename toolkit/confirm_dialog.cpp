@@ -16,11 +16,13 @@ bool Confirm(const QString& question, QWidget& owner) {
     box.setEscapeButton(no);
     box.setWindowModality(Qt::ApplicationModal);
 
-    // Lay the box out first, so that it can be centred by its real size before it appears.
+    // Lay the box out first, so that it can be centred by its real size before it appears. The
+    // box keeps that size; fixed from here on, it is framed as such when the window manager is
+    // asked for its frame (a resizable window may get a wider one).
     box.ensurePolished();
     box.adjustSize();
-    const QSize screen = PrimaryScreenSize();
-    box.move((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2);
+    box.setFixedSize(box.size());
+    CentreOnScreen(box);
 
     box.exec();
     return box.clickedButton() == yes;

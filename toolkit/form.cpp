@@ -8,6 +8,7 @@
 #include "application.h"
 #include "control.h"
 #include "pacing.h"
+#include "screen.h"
 #include "timer.h"
 
 namespace tk {
@@ -78,10 +79,6 @@ void Form::SetClientSize(int width, int height) {
     setFixedSize(width, height);
 }
 
-void Form::SetPosition(int left, int top) {
-    move(left, top);
-}
-
 void Form::Show() {
     if (isVisible()) {
         raise();
@@ -95,6 +92,10 @@ void Form::Show() {
         owner_->create();
         create();
         windowHandle()->setTransientParent(owner_->windowHandle());
+    }
+    if (centreWhenShown_) {
+        centreWhenShown_ = false;
+        CentreOnScreen(static_cast<QWidget&>(*this));
     }
     show();
 }
