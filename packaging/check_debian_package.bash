@@ -2,19 +2,10 @@
 # Builds the Debian package from the build folder and checks it as Debian would: lintian finds no
 # error and no warning, the package holds the program and everything the desktop needs, depends on
 # the packages of every library the program loads, and holds exactly what `cmake --install` installs.
-# Skips (status 77) only when cpack or lintian is missing.
 # Needs: CPACK, BUILD_DIR, WORK_DIR, PACKAGE, VERSION, MAINTAINER, APP_ID, BINARY, GAMES_DIR,
 #        ICON_SIZES (space-separated).
 set -euo pipefail
-readonly skipped=77
 readonly package_prefix=/usr
-
-for tool in "$CPACK" lintian; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed"
-        exit "$skipped"
-    fi
-done
 
 failures=()
 fail() { failures+=("$*"); }
@@ -75,7 +66,8 @@ exec_line=$(sed -n 's/^Exec=//p' "$root$package_prefix/share/applications/$APP_I
 # name: the X11 platform plugin of Qt and the font that stands in for the windows' fonts.
 depends=$(field Depends)
 # One package name a line, alternatives included, without versions.
-depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:.*//; s/ //g')
+package_names() { tr ',|' '\n\n' <<<"$1" | sed 's/(.*)//; s/:.*//; s/ //g'; }
+depended=$(package_names "$depends")
 depends_on_owner() {
     local owner
     for owner in $(dpkg --search "$1" 2>/dev/null | sed 's/: .*//; s/, / /g; s/:[a-z0-9]*//g'); do
@@ -88,6 +80,12 @@ needed=$(readelf --dynamic "$root$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\
 for library in $needed platforms/libqxcb.so LiberationSans-Regular.ttf; do
     depends_on_owner "*/$library" || fail "Depends names no package that holds $library: $depends"
 done
+# Qt's Wayland plugin, which makes the game a Wayland client in a Wayland session, is recommended.
+recommends=$(field Recommends)
+wayland_plugin_owner=$(dpkg --search '*/platforms/libqwayland-generic.so' 2>/dev/null | sed 's/: .*//; s/:[a-z0-9]*//g' || true)
+[[ -n $wayland_plugin_owner ]] || fail "no installed package holds Qt's Wayland plugin"
+package_names "$recommends" | grep -qxF -- "$wayland_plugin_owner" ||
+    fail "Recommends does not name $wayland_plugin_owner: $recommends"
 
 # The package holds what an install into a prefix holds, no more and no less.
 install_prefix=$WORK_DIR/prefix
@@ -102,4 +100,6 @@ if ((${#failures[@]})); then
     printf '  %s\n' "${failures[@]}" >&2
     exit 1
 fi
-echo "$deb: lintian clean, $(wc -l <"$WORK_DIR/package.list") files as installed, Depends: $depends"
+echo "$deb: lintian clean, $(wc -l <"$WORK_DIR/package.list") files as installed"
+echo "Depends: $depends"
+echo "Recommends: $recommends"

@@ -25,7 +25,19 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KVADRELKA_HOMEPAGE}")
 # its GUI library); the font the windows' Arial and MS Sans Serif stand for is loaded by name and
 # does not show in the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# The Liberation fonts 2.x are fonts-liberation2 on Debian 12; Debian 13 moved them into
+# fonts-liberation and keeps fonts-liberation2 as an empty transitional package. The package
+# depends on the one that holds them on the release that builds it.
+set(KVADRELKA_FONT_PACKAGE fonts-liberation)
+execute_process(COMMAND dpkg-query --listfiles fonts-liberation2
+                OUTPUT_VARIABLE liberation2_files ERROR_QUIET)
+if(liberation2_files MATCHES "/LiberationSans-Regular\\.ttf")
+    set(KVADRELKA_FONT_PACKAGE fonts-liberation2)
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS ${KVADRELKA_FONT_PACKAGE})
+# In a Wayland session the game runs as a Wayland client through Qt's Wayland plugin; without it,
+# it still runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -14,6 +14,7 @@ class AccessibleControl : public QAccessibleWidget, public PlainText {
 public:
     explicit AccessibleControl(Control* control);
 
+    using PlainText::text;  // the text interface's range of the string, beside the named texts
     QString text(QAccessible::Text type) const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

@@ -22,6 +22,7 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    using PlainText::text;  // the text interface's range of the string, beside the named texts
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;

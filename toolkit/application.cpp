@@ -24,6 +24,21 @@ void ForwardSignal(int) {
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
+// Through XWayland a Wayland compositor enlarges a 1 × drawing on a high-density screen. Wherever
+// the session is Wayland the program is a Wayland client, drawn at the session's scale, whatever
+// platform this build of Qt would take first, with X11 as the fallback when Qt's Wayland plugin is
+// not installed. A session that says it is X11 stays X11, and a platform the user chose, by
+// QT_QPA_PLATFORM or -platform, wins.
+void PreferWaylandInWaylandSessions() {
+    const QString sessionType = qEnvironmentVariable("XDG_SESSION_TYPE");
+    const bool waylandSession =
+        sessionType == QLatin1String("wayland") ||
+        (sessionType.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    if (waylandSession && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+    }
+}
+
 }  // namespace
 
 // Qt turns the end of the desktop session into a Quit event, which by default would close every
@@ -46,6 +61,7 @@ Application::Application(int& argc, char** argv) {
     instance = this;
     {
         const StartupMessages startup(argc > 0 ? argv[0] : nullptr);
+        PreferWaylandInWaylandSessions();
         qt_ = std::make_unique<QtApplication>(argc, argv);
     }
     qt_->setQuitOnLastWindowClosed(false);

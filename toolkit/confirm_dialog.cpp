@@ -9,19 +9,22 @@
 
 namespace tk {
 
-bool Confirm(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question);
+bool Confirm(const QString& question, QWidget& owner) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                    QMessageBox::NoButton, &owner);
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.setWindowModality(Qt::ApplicationModal);
 
-    // Lay the box out first, so that it can be centred by its real size before it appears.
+    // Lay the box out first, so that it can be centred by its real size before it appears. The
+    // box keeps that size; fixed from here on, it is framed as such when the window manager is
+    // asked for its frame (a resizable window may get a wider one).
     box.ensurePolished();
     box.adjustSize();
-    const QSize screen = PrimaryScreenSize();
-    box.move((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2);
+    box.setFixedSize(box.size());
+    CentreOnScreen(box);
 
     const QPointer<QWidget> askedFrom = QApplication::activeWindow();
     box.exec();

@@ -13,6 +13,7 @@
 #include "application.h"
 #include "control.h"
 #include "pacing.h"
+#include "screen.h"
 #include "timer.h"
 
 namespace tk {
@@ -83,10 +84,6 @@ void Form::SetClientSize(int width, int height) {
     setFixedSize(width, height);
 }
 
-void Form::SetPosition(int left, int top) {
-    move(left, top);
-}
-
 void Form::Show() {
     if (isVisible()) {
         raise();
@@ -94,6 +91,16 @@ void Form::Show() {
     }
     if (OnShow) {
         OnShow();
+    }
+    if (owner_) {
+        // The native windows must exist for the one to name the other as its parent.
+        owner_->create();
+        create();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    }
+    if (centreWhenShown_) {
+        centreWhenShown_ = false;
+        CentreOnScreen(static_cast<QWidget&>(*this));
     }
     if (!Reachable(focused_)) {
         const std::vector<Control*> order = FocusOrder();

@@ -39,7 +39,13 @@ public:
     QSize OuterSize() const { return frameGeometry().size(); }
     int Left() const { return frameGeometry().left(); }
     int Top() const { return frameGeometry().top(); }
-    void SetPosition(int left, int top);
+
+    // Declares the form a child of the owner's window: where the window system places windows
+    // itself, as a Wayland compositor does, it is placed over its owner.
+    void SetOwner(Form& owner) { owner_ = &owner; }
+
+    // The next Show centres the form on the screen first (see CentreOnScreen).
+    void CentreWhenShown() { centreWhenShown_ = true; }
 
     bool Visible() const { return isVisible(); }
     void Show();
@@ -91,6 +97,8 @@ private:
 
     Border border_;
     QString caption_;
+    Form* owner_ = nullptr;
+    bool centreWhenShown_ = false;
     QEventLoop* modalLoop_ = nullptr;
     QPointer<Control> focused_;
     bool keyboardUsed_ = false;

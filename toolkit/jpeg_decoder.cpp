@@ -11,6 +11,19 @@ namespace {
 
 constexpr int kRgbComponents = 3;
 
+// libjpeg-turbo's colour space extensions write straight into the layout of a 32-bit QImage, with
+// no conversion pass afterwards. A library with only libjpeg 6b's interface writes packed RGB,
+// which is converted once the picture is read. KVADRELKA_LIBJPEG_6B_API takes that way on
+// libjpeg-turbo too, so that the tests cover it.
+#if defined(JCS_EXTENSIONS) && !defined(KVADRELKA_LIBJPEG_6B_API)
+constexpr QImage::Format kDecodedFormat = QImage::Format_RGB32;
+constexpr J_COLOR_SPACE kDecodedColourSpace =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+#else
+constexpr QImage::Format kDecodedFormat = QImage::Format_RGB888;
+constexpr J_COLOR_SPACE kDecodedColourSpace = JCS_RGB;
+#endif
+
 // libjpeg reports a failure by calling error_exit, which must not return. We jump back to the call
 // that started the failing step and keep libjpeg's code and text for the message.
 struct ErrorTrap {
@@ -58,8 +71,7 @@ bool ReadPixels(jpeg_decompress_struct* info, ErrorTrap* trap, uchar* pixels,
     if (setjmp(trap->jump) != 0) {
         return false;
     }
-    // Straight into the layout of a 32-bit QImage, with no conversion pass afterwards.
-    info->out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    info->out_color_space = kDecodedColourSpace;
     jpeg_start_decompress(info);
     while (info->output_scanline < info->output_height) {
         JSAMPROW row = pixels + info->output_scanline * bytesPerLine;
@@ -131,7 +143,7 @@ QImage DecodeJpeg(QByteArrayView data, const QString& name, QSize expectedSize) 
         throw MakePictureError(name, WrongSizeReason(expectedSize, size));
     }
     const bool withinLimit = qint64{size.width()} * size.height() <= kMaxJpegPixels;
-    QImage image = withinLimit ? QImage(size, QImage::Format_RGB32) : QImage();
+    QImage image = withinLimit ? QImage(size, kDecodedFormat) : QImage();
     if (image.isNull()) {
         throw MakePictureError(name, QStringLiteral("%1×%2 is too large to hold in memory")
                                          .arg(size.width())
@@ -140,5 +152,5 @@ QImage DecodeJpeg(QByteArrayView data, const QString& name, QSize expectedSize) 
     if (!ReadPixels(&decompressor.info, &decompressor.trap, image.bits(), image.bytesPerLine())) {
         throw MakePictureError(name, ReasonFor(decompressor.trap));
     }
-    return image;
+    return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -261,7 +261,7 @@ void TForm1::SlideTileToward(MoveDir dir) {
 }
 
 void TForm1::FormClose(tk::CloseAction& action) {
-    if (tk::Confirm(QStringLiteral("Вы действительно хотите прервать игру?"))) {
+    if (tk::Confirm(QStringLiteral("Вы действительно хотите прервать игру?"), *this)) {
         Form2->Show();
         action = tk::CloseAction::Hide;
     } else {

@@ -27,4 +27,7 @@ void CreateWindows(tk::Application& application) {
     Form3 = application.CreateForm<TForm3>();
     Form4 = application.CreateForm<TForm4>();
     Form5 = application.CreateForm<TForm5>();
+    // The progress and About windows come up over the menu, which stays on screen behind them.
+    Form3->SetOwner(*Form2);
+    Form5->SetOwner(*Form2);
 }

@@ -75,3 +75,13 @@ start_accessibility_bus() {
     [[ -n $registry ]] || fail "the AT-SPI registry daemon did not start"
     atspi_pids+=("$registry")
 }
+
+# Sets python to the first python3 on PATH that has pyatspi, or ends the test as skipped. Debian's
+# pyatspi is installed for the system's own python3, which another python3 earlier on PATH lacks.
+find_python_with_pyatspi() {
+    for python in $(type -ap python3); do
+        "$python" -c 'import pyatspi' 2>/dev/null && return
+    done
+    echo "SKIPPED: no python3 on PATH has pyatspi (tools/deps --tests installs it)"
+    exit 77
+}

@@ -1,21 +1,28 @@
 # A throwaway X server with the program on it, for the smoke cases. Source it, then call
-# start_x_server and start_program; everything started here is stopped when the shell exits.
+# start_x_server (and start_window_manager, for a case that wants one) and start_program;
+# everything started here is stopped when the shell exits.
 # Needs: KVADRELKA, the program to run.
 # shellcheck disable=SC2034 # the window's figures set here are read by the cases
 
-readonly screen_width=1280
-readonly screen_height=1024
+# The screen's size; a case may choose another before it calls start_x_server.
+screen_width=1280
+screen_height=1024
 readonly window_wait_seconds=10
 readonly poll_interval=0.05
 
 session_dir=$(mktemp -d)
 xvfb_pid=
+window_manager_pid=
 program_pid=
 
 stop_session() {
     if [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null; then
         kill -KILL "$program_pid" 2>/dev/null || true
         wait "$program_pid" 2>/dev/null || true
+    fi
+    if [[ -n $window_manager_pid ]]; then
+        kill -TERM "$window_manager_pid" 2>/dev/null || true
+        wait "$window_manager_pid" 2>/dev/null || true
     fi
     if [[ -n $xvfb_pid ]]; then
         kill -TERM "$xvfb_pid" 2>/dev/null || true
@@ -28,7 +35,7 @@ trap stop_session EXIT
 fail() {
     echo "FAILED: $*" >&2
     local log
-    for log in program xvfb; do
+    for log in program window_manager xvfb; do
         if [[ -s $session_dir/$log.log ]]; then
             echo "--- $log output:" >&2
             cat "$session_dir/$log.log" >&2
@@ -82,6 +89,26 @@ start_x_server() {
 
 x_server_ready_or_ended() {
     grep -q . "$session_dir/display" || process_ended "$xvfb_pid"
+}
+
+# Starts a window manager (its command and arguments) with settings of its own rather than the
+# user's, and waits until it manages windows: until it names its check window on the root window
+# and lists what it supports there, as the desktop conventions ask.
+start_window_manager() {
+    XDG_CONFIG_HOME=$session_dir/config XDG_CACHE_HOME=$session_dir/cache \
+        "$@" >"$session_dir/window_manager.log" 2>&1 &
+    window_manager_pid=$!
+    poll_until "$window_wait_seconds" "the window manager $1 did not start" \
+        window_manager_ready_or_ended
+    process_ended "$window_manager_pid" && fail "the window manager $1 ended at its start"
+    return 0
+}
+
+window_manager_ready_or_ended() {
+    local announced
+    announced=$(xprop -root _NET_SUPPORTING_WM_CHECK _NET_SUPPORTED)
+    { grep -q '^_NET_SUPPORTING_WM_CHECK(WINDOW): window id' <<<"$announced" &&
+        grep -q '^_NET_SUPPORTED(ATOM) = ' <<<"$announced"; } || process_ended "$window_manager_pid"
 }
 
 # Arguments, if any, change the program's environment as env(1) takes them ("-u HOME", "LANG=C").

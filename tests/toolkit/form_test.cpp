@@ -146,9 +146,12 @@ void PrintTo(const ConfirmCase& c, std::ostream* out) {
 class ConfirmBox : public testing::TestWithParam<ConfirmCase> {};
 
 TEST_P(ConfirmBox, OnlyYesConfirms) {
+    tk::Form owner(tk::Border::Single);
+    owner.Show();
     QString title, text, defaultButton;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QPoint centre;
+    const QWindow* parent = nullptr;
     AnswerNextModalBox(GetParam().answer, [&](QWidget& box) {
         auto& messageBox = static_cast<QMessageBox&>(box);
         title = messageBox.windowTitle();
@@ -156,8 +159,10 @@ TEST_P(ConfirmBox, OnlyYesConfirms) {
         icon = messageBox.icon();
         defaultButton = messageBox.defaultButton()->text();
         centre = messageBox.frameGeometry().center();
+        parent = messageBox.windowHandle()->transientParent();
     });
-    EXPECT_EQ(tk::Confirm("Вы уверены?"), GetParam().expected);
+    EXPECT_EQ(tk::Confirm("Вы уверены?", owner), GetParam().expected);
+    EXPECT_EQ(parent, owner.windowHandle());
     EXPECT_EQ(title, "Confirm");
     EXPECT_EQ(text, "Вы уверены?");
     EXPECT_EQ(icon, QMessageBox::Question);

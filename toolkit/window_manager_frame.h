@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMargins>
+
+class QWidget;
+
+namespace tk {
+
+// The frame (borders and title bar) the window manager will put around a top-level window that is
+// not on screen yet, in the screen's own pixels, asked of the window manager before the window is
+// shown. None for a window that asks for no frame, and wherever no window manager answers: on a
+// bare X server, under a window manager that cannot tell, and on platforms other than X11.
+QMargins WindowManagerFrame(QWidget& window);
+
+}  // namespace tk
