@@ -213,6 +213,10 @@ def main():
     print("Return     -> the game, its focus on tile %s; the board:" % first_tile)
     show(board)
     moves = solve(board)
+    if not moves:
+        # The shuffle can undo itself; a board solved from the start is won by a move and back.
+        beside = board[next(neighbours(board.index(0)))]
+        moves = [beside, beside]
     print("solved in %d moves: %s" % (len(moves), " ".join(map(str, moves))))
 
     for number, tile in enumerate(moves, start=1):
