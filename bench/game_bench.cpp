@@ -1,6 +1,7 @@
 // The game window with real repaints and sleeps on a real X server:
 //   - a new game at the hardest level, from the click on the second start item to the game
-//     window on screen (the whole shuffle with its progress window included);
+//     window on screen (the whole shuffle with its progress window included); the first game,
+//     started right after the menu appears, also decodes the tile pictures and is given apart;
 //   - one animated tile move, from the click to its last step on screen.
 // Run it as:
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/game_bench
@@ -64,8 +65,11 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }
 
+    const double firstGame = newGameMs.front();
     const double newGame = MedianMs(newGameMs);
     const double move = MedianMs(moveMs);
+    std::printf("first game at the hardest level, tiles decoded in it: %.1f ms (goal <= %.0f ms)\n",
+                firstGame, kNewGameGoalMs);
     std::printf("new game at the hardest level (%d runs): median %.1f ms (goal <= %.0f ms)\n",
                 kNewGameRuns, newGame, kNewGameGoalMs);
     std::printf("one animated tile move (%d runs): median %.2f ms (goal <= %.0f ms)\n", kMoveRuns,

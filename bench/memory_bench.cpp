@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: memory_bench [GAMES], GAMES at least 2\n");
         return 2;
     }
-    SetProgramPictures(LoadPictures(ScreenPictureScale()));
+    SetProgramPictures(Pictures(ScreenPictureScale()));
     CreateWindows(application);
     NoPauses pacer;
     tk::ScopedPacer scopedPacer(pacer);

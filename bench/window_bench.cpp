@@ -37,7 +37,7 @@ bool DisplayAvailable(const char* benchmark) {
 }
 
 bool StartProgramWindows(tk::Application& application, const char* benchmark) {
-    SetProgramPictures(LoadPictures(ScreenPictureScale()));
+    SetProgramPictures(Pictures(ScreenPictureScale()));
     CreateWindows(application);
     Form2->Show();
     if (!WaitUntilExposed(*Form2)) {

@@ -58,14 +58,12 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
     SetClientSize(kFieldSide, kFieldSide + kStatusBarHeight);
     SetColour(tk::clNavy);
 
-    const Pictures& pictures = ProgramPictures();
-    for (int i = 0; i < 2 * kTileCount; ++i) {
-        Image[i] = new tk::ImageView(this);
-        Image[i]->SetAutoSize(true);
-        Image[i]->SetPicture(i < kTileCount ? pictures.TileNormal[i]
-                                            : pictures.TileInPlace[i - kTileCount]);
-        Image[i]->SetVisible(false);
-        Image[i]->SetAccessibleRole(QAccessible::NoRole);
+    // The holders get their pictures at the first game (HoldTilePictures).
+    for (tk::ImageView*& holder : Image) {
+        holder = new tk::ImageView(this);
+        holder->SetAutoSize(true);
+        holder->SetVisible(false);
+        holder->SetAccessibleRole(QAccessible::NoRole);
     }
     using Handler = void (TForm1::*)();
     static constexpr std::array<Handler, kTileCount> kClickHandlers{
@@ -109,7 +107,6 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
         Hide();
     };
     setObjectName(QStringLiteral("Form1"));
-    FormCreate();
 }
 
 TForm1::~TForm1() {
@@ -117,8 +114,16 @@ TForm1::~TForm1() {
     Session.OnSolved = nullptr;
 }
 
-void TForm1::FormCreate() {
+// The tile pictures are decoded at the first game, before its shuffle: until then only the menu
+// is on screen, and the start is quicker and smaller without them.
+void TForm1::HoldTilePictures() {
+    if (!Image[0]->Picture().isNull()) {
+        return;
+    }
+    const Pictures& pictures = ProgramPictures();
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        Image[tile - 1]->SetPicture(pictures.Tile(tile, false));
+        Image[kTileCount + tile - 1]->SetPicture(pictures.Tile(tile, true));
         TileView(tile).SetPicture(Image[kTileCount + tile - 1]->Picture());
     }
 }
@@ -144,6 +149,7 @@ void TForm1::ShowTilePicture(int32_t tile) {
 // The new game: everything is set up and shuffled before the window appears, while the menu is
 // still on screen and the progress window shows how far the shuffle has come.
 void TForm1::FormShow() {
+    HoldTilePictures();
     BeginNewGame(Session, Form2->MenuAnimation);
     // A game won before its first clock tick must not show the last game's time.
     StatusBar1->SetPanelText(ClockPanel, ToQString(ClockText(0)));

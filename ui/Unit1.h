@@ -52,7 +52,7 @@ public:
     void Label15Click() { LabelClick(15); }
 
 private:
-    void FormCreate();
+    void HoldTilePictures();
     void FormShow();
     void FormClose(tk::CloseAction& action);
     bool FormKeyDown(tk::Key key);

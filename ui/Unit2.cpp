@@ -47,12 +47,12 @@ QRect LevelItemBox(int level) {
 TForm2::TForm2() : tk::Form(tk::Border::None) {
     setObjectName(QStringLiteral("Form2"));
     SetCaption(QStringLiteral("Добро пожаловать!"));
-    SetIcon(ProgramPictures().Icon);
+    SetIcon(ProgramPictures().Icon());
 
     Image1 = new tk::ImageView(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetAutoSize(true);
-    Image1->SetPicture(ProgramPictures().MenuBackground);
+    Image1->SetPicture(ProgramPictures().MenuBackground());
     Image1->SetAccessibleRole(QAccessible::NoRole);
 
     Label1 = AddCentredLabel(this, "Label1", {120, 140, 153, 53}, QStringLiteral("МЕНЮ"),

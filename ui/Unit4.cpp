@@ -34,7 +34,9 @@ TForm4::TForm4()
     Label5->SetLayout(tk::VAlign::Top);
     SetCaption(QStringLiteral("Победа!"));
     Image1->SetAutoSize(true);
-    Image1->SetPicture(ProgramPictures().ResultBackground);
+    // Its picture comes as the window is first shown (FormShow); the window is laid out around
+    // the picture's size meanwhile.
+    Image1->resize(kResultPictureSize);
     Image1->SetAccessibleRole(QAccessible::NoRole);
     Label1->OnMouseMove = [this] { Label1MouseMove(); };
     Label1->OnMouseLeave = [this] { Label1MouseLeave(); };
@@ -51,6 +53,7 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::FormShow() {
+    Image1->SetPicture(ProgramPictures().ResultBackground());
     Label8->SetCaption(Form1->StatusBar1->PanelText(TForm1::MovesPanel).mid(kStatusCaptionLength));
     Label9->SetCaption(Form1->StatusBar1->PanelText(TForm1::ClockPanel).mid(kStatusCaptionLength));
 }

@@ -21,7 +21,7 @@ tk::Font SansSerif(int height, tk::FontStyles style, const QColor& colour) {
 TForm5::TForm5() : tk::Form(tk::Border::Single) {
     setObjectName(QStringLiteral("Form5"));
     SetCaption(QStringLiteral("Об Авторе..."));
-    SetIcon(ProgramPictures().Icon);
+    SetIcon(ProgramPictures().Icon());
     SetClientSize(659, 364);
     SetColour(tk::clNavy);
 
@@ -29,7 +29,6 @@ TForm5::TForm5() : tk::Form(tk::Border::Single) {
     Image1 = new tk::ImageView(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetBounds(8, 8, 401, 350);
-    Image1->SetPicture(ProgramPictures().About);
 
     Label1 = AddLabel("Label1", {416, 8, 201, 73}, QStringLiteral("Разработчик программы:"),
                       SansSerif(24, {}, tk::clLime), tk::HAlign::Left);
@@ -41,6 +40,8 @@ TForm5::TForm5() : tk::Form(tk::Border::Single) {
     Label4 = AddLabel("Label4", {416, 192, 241, 177}, ToQString(kAboutContact),
                       SansSerif(17, {.Bold = true}, tk::clYellow), tk::HAlign::Centre);
     OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
+    // The picture is decoded when the window is first shown, not at the program's start.
+    OnShow = [this] { Image1->SetPicture(ProgramPictures().About()); };
     FormCreate();
 }
 

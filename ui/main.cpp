@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
     // Qt takes the first thread that asks for its thread object as its main thread; the decoding
     // thread's file reads must not win that race, or Qt runs its application in the wrong thread.
     QThread::currentThread();
-    // Which set the screens want is known only once Qt has connected to the display, so the set
-    // they most likely want decodes meanwhile on threads of its own.
-    std::future<DecodedPictures> decoding =
-        std::async(std::launch::async, DecodePictures, ExpectedPictureScale());
+    // Which set the screens want is known only once Qt has connected to the display, so the menu's
+    // picture in the set they most likely want decodes meanwhile on a thread of its own.
+    std::future<QImage> decodingMenu =
+        std::async(std::launch::async, DecodeMenuPicture, ExpectedPictureScale());
     tk::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvadrelka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRELKA_VERSION));
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     application.SetTitle(ToQString(kApplicationTitle));
 
     try {
-        SetProgramPictures(LoadPictures(DecodedAtScale(decoding.get(), ScreenPictureScale())));
+        SetProgramPictures(Pictures(ScreenPictureScale(), decodingMenu.get()));
     } catch (const PictureError& error) {
         std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
         QMessageBox::critical(
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
             QStringLiteral("Не удалось загрузить картинку: %1").arg(error.what()));
         return 1;
     }
-    application.SetIcon(ProgramPictures().Icon);
+    application.SetIcon(ProgramPictures().Icon());
     CreateWindows(application);
     return application.Run();
 }

@@ -2,8 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <future>
+#include <cstdio>
 
 #include "asset_names.h"
 #include "jpeg_decoder.h"
@@ -61,43 +60,60 @@ int ScreenPictureScale() {
     return PictureScaleFor(qGuiApp->devicePixelRatio());
 }
 
-DecodedPictures DecodePictures(int scale) {
-    // Two threads share the work: a second one decodes the two large backgrounds while this one
-    // decodes the rest, about as many pixels.
-    DecodedPictures decoded;
-    std::future<void> backgrounds = std::async(std::launch::async, [&decoded, scale] {
-        decoded.MenuBackground = DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
-        decoded.ResultBackground = DecodeAsset(kResultPictureName, kResultPictureSize, scale);
-    });
-    const QSize tileSize(TileSize, TileSize);
+QImage DecodeMenuPicture(int scale) {
+    return DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
+}
+
+Pictures::Pictures(int scale) : Pictures(scale, QImage()) {}
+
+Pictures::Pictures(int scale, QImage menuDecodedAhead)
+    : scale_(scale),
+      menuBackground_(QPixmap::fromImage(!menuDecodedAhead.isNull() &&
+                                                 menuDecodedAhead.devicePixelRatio() == scale
+                                             ? std::move(menuDecodedAhead)
+                                             : DecodeMenuPicture(scale))),
+      icon_(LoadIcon(scale)),
+      resultBackground_{kResultPictureName, kResultPictureSize},
+      about_{kAboutPictureName, kAboutPictureSize} {
     for (int tile = 1; tile <= kTileCount; ++tile) {
-        decoded.TileNormal[tile - 1] = DecodeAsset(TilePictureName(tile, false), tileSize, scale);
-        decoded.TileInPlace[tile - 1] = DecodeAsset(TilePictureName(tile, true), tileSize, scale);
+        tileNormal_[tile - 1] = {TilePictureName(tile, false), QSize(TileSize, TileSize)};
+        tileInPlace_[tile - 1] = {TilePictureName(tile, true), QSize(TileSize, TileSize)};
     }
-    decoded.About = DecodeAsset(kAboutPictureName, kAboutPictureSize, scale);
-    decoded.Scale = scale;
-    backgrounds.get();  // rethrows a background's PictureError
-    return decoded;
 }
 
-DecodedPictures DecodedAtScale(DecodedPictures ahead, int scale) {
-    return ahead.Scale == scale ? std::move(ahead) : DecodePictures(scale);
+const QPixmap& Pictures::ResultBackground() const {
+    return Decoded(resultBackground_);
 }
 
-Pictures LoadPictures(DecodedPictures decoded) {
-    Pictures pictures;
-    for (int i = 0; i < kTileCount; ++i) {
-        pictures.TileNormal[i] = QPixmap::fromImage(std::move(decoded.TileNormal[i]));
-        pictures.TileInPlace[i] = QPixmap::fromImage(std::move(decoded.TileInPlace[i]));
+const QPixmap& Pictures::About() const {
+    return Decoded(about_);
+}
+
+const QPixmap& Pictures::Tile(int tile, bool inPlace) const {
+    return Decoded((inPlace ? tileInPlace_ : tileNormal_).at(tile - 1));
+}
+
+int Pictures::DecodedCount() const {
+    int count = 1;  // the menu's background
+    for (const OnDemand* picture : {&resultBackground_, &about_}) {
+        count += picture->Decoded.isNull() ? 0 : 1;
     }
-    pictures.MenuBackground = QPixmap::fromImage(std::move(decoded.MenuBackground));
-    pictures.ResultBackground = QPixmap::fromImage(std::move(decoded.ResultBackground));
-    pictures.About = QPixmap::fromImage(std::move(decoded.About));
-    pictures.Icon = LoadIcon(decoded.Scale);
-    pictures.Scale = decoded.Scale;
-    return pictures;
+    for (const auto* tiles : {&tileNormal_, &tileInPlace_}) {
+        for (const OnDemand& picture : *tiles) {
+            count += picture.Decoded.isNull() ? 0 : 1;
+        }
+    }
+    return count;
 }
 
-Pictures LoadPictures(int scale) {
-    return LoadPictures(DecodePictures(scale));
+const QPixmap& Pictures::Decoded(const OnDemand& picture) const {
+    if (!picture.Tried) {
+        picture.Tried = true;
+        try {
+            picture.Decoded = QPixmap::fromImage(DecodeAsset(picture.Name, picture.Units, scale_));
+        } catch (const PictureError& error) {
+            std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
+        }
+    }
+    return picture.Decoded;
 }

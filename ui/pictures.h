@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 #include <array>
+#include <utility>
 
 #include "board.h"
 
@@ -33,29 +35,53 @@ int ExpectedPictureScale();
 // whichever it is shown. Needs the application object.
 int ScreenPictureScale();
 
-// Every picture of the program, decoded once at start from the compiled-in assets. Each carries
-// its set's scale as its device pixel ratio, so it covers its size in units on screen.
-struct Pictures {
-    std::array<QPixmap, kTileCount> TileNormal;  // tiles 1..15 at index 0..14
-    std::array<QPixmap, kTileCount> TileInPlace;
-    QPixmap MenuBackground, ResultBackground, About;
-    QIcon Icon;  // the window sizes
-    int Scale = 1;
-};
+// The menu's background decoded as an image, which needs no application object: the start decodes
+// it while Qt connects to the display. Throws PictureError naming the picture and the reason.
+QImage DecodeMenuPicture(int scale);
 
-// The JPEG pictures decoded but not yet made pixmaps.
-struct DecodedPictures {
-    std::array<QImage, kTileCount> TileNormal;
-    std::array<QImage, kTileCount> TileInPlace;
-    QImage MenuBackground, ResultBackground, About;
-    int Scale = 1;
-};
+// Every picture of the program at one scale, each carrying that scale as its device pixel ratio
+// so that it covers its size in units on screen.
+//
+// What the first frame shows, the menu's background and the window icon, is decoded when the set
+// is made. Every other picture stays in its compiled-in JPEG form until it is first asked for, and
+// is then decoded and kept for the rest of the run: at 2 × the decoded set would hold ≈ 14 MiB,
+// most of it for windows that may never open, and decoding it would delay the first frame.
+// A picture asked for is decoded in the asking thread, so ask for the tiles before a game's
+// shuffle and animations, never during them.
+class Pictures {
+public:
+    // Throws PictureError naming the picture and the reason. Needs the application object.
+    explicit Pictures(int scale);
+    // The menu's background decoded ahead is used when it is of this scale, else it is decoded
+    // again: a wrong guess of the scale costs time only.
+    Pictures(int scale, QImage menuDecodedAhead);
 
-// Each throws PictureError naming the picture and the reason. Only the set of the given scale is
-// read and decoded.
-DecodedPictures DecodePictures(int scale);
-// The pictures decoded ahead when they are of the given scale, else that set decoded now: a wrong
-// guess of the scale costs time only.
-DecodedPictures DecodedAtScale(DecodedPictures ahead, int scale);
-Pictures LoadPictures(DecodedPictures decoded);  // needs the application object
-Pictures LoadPictures(int scale);                // both steps in one
+    int Scale() const { return scale_; }
+    const QIcon& Icon() const { return icon_; }  // the window sizes
+    const QPixmap& MenuBackground() const { return menuBackground_; }
+    // Each of these is decoded the first time it is asked for. A picture that cannot be decoded
+    // then is reported on standard error and comes back empty: its window shows without it.
+    const QPixmap& ResultBackground() const;
+    const QPixmap& About() const;
+    const QPixmap& Tile(int tile, bool inPlace) const;  // tile 1..15
+    // How many pictures have been decoded so far, the menu's included.
+    int DecodedCount() const;
+
+private:
+    // A picture decoded on first use.
+    struct OnDemand {
+        OnDemand() = default;
+        OnDemand(QString name, QSize units) : Name(std::move(name)), Units(units) {}
+        QString Name;  // its name at scale 1
+        QSize Units;
+        mutable QPixmap Decoded;
+        mutable bool Tried = false;
+    };
+    const QPixmap& Decoded(const OnDemand& picture) const;
+
+    int scale_;
+    QPixmap menuBackground_;
+    QIcon icon_;
+    OnDemand resultBackground_, about_;
+    std::array<OnDemand, kTileCount> tileNormal_, tileInPlace_;  // tiles 1..15 at index 0..14
+};

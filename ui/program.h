@@ -3,7 +3,7 @@
 #include "application.h"
 #include "pictures.h"
 
-// The program's pictures, decoded once before any window is created.
+// The program's pictures, made before any window is created.
 const Pictures& ProgramPictures();
 void SetProgramPictures(Pictures pictures);
 

@@ -33,7 +33,7 @@ class PictureCatalogue : public ::testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() {
         for (const int scale : kPictureScales) {
-            Sets.emplace(scale, LoadPictures(scale));
+            Sets.emplace(scale, Pictures(scale));
         }
     }
     static void TearDownTestSuite() { Sets.clear(); }
@@ -46,7 +46,7 @@ std::map<int, Pictures> PictureCatalogue::Sets;
 // and carry its set's scale, or at 2 × the windows would grow to twice their size.
 TEST_P(PictureCatalogue, EveryPictureCoversItsLayoutSizeInUnits) {
     const int scale = GetParam();
-    EXPECT_EQ(Loaded().Scale, scale);
+    EXPECT_EQ(Loaded().Scale(), scale);
     const auto expect = [scale](const QPixmap& picture, QSize units, const std::string& name) {
         SCOPED_TRACE(name);
         EXPECT_EQ(picture.devicePixelRatio(), scale);
@@ -54,20 +54,20 @@ TEST_P(PictureCatalogue, EveryPictureCoversItsLayoutSizeInUnits) {
     };
     const QSize tile(TileSize, TileSize);
     for (int index = 0; index < kTileCount; ++index) {
-        expect(Loaded().TileNormal[index], tile, "tile " + std::to_string(index + 1));
-        expect(Loaded().TileInPlace[index], tile, "home tile " + std::to_string(index + 1));
+        expect(Loaded().Tile(index + 1, false), tile, "tile " + std::to_string(index + 1));
+        expect(Loaded().Tile(index + 1, true), tile, "home tile " + std::to_string(index + 1));
     }
-    expect(Loaded().MenuBackground, kMenuPictureSize, "menu");
-    expect(Loaded().ResultBackground, kResultPictureSize, "result");
-    expect(Loaded().About, kAboutPictureSize, "About");
+    expect(Loaded().MenuBackground(), kMenuPictureSize, "menu");
+    expect(Loaded().ResultBackground(), kResultPictureSize, "result");
+    expect(Loaded().About(), kAboutPictureSize, "About");
 }
 
 // The 2 × set shows the same pictures as the 1 × set, only sharper: scaled down, each 2 × picture
 // comes close to its 1 × one, far closer than to any other. A file put under the wrong name or a
 // picture drawn from another description would not.
 TEST(PictureSets, TwiceTheScaleShowsTheSamePictures) {
-    const Pictures single = LoadPictures(1);
-    const Pictures twice = LoadPictures(2);
+    const Pictures single(1);
+    const Pictures twice(2);
     const auto halved = [](const QPixmap& picture) {
         return picture.scaled(picture.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
                               Qt::SmoothTransformation);
@@ -75,24 +75,24 @@ TEST(PictureSets, TwiceTheScaleShowsTheSamePictures) {
     // Halving softens the edges and the two JPEG encodings differ: a tile measures 6 to 8 from its
     // 1 × picture, 10.5 or more from any other tile.
     constexpr double kSamePicture = 10;
-    for (const auto kind : {&Pictures::TileNormal, &Pictures::TileInPlace}) {
-        for (int index = 0; index < kTileCount; ++index) {
-            const QPixmap small = halved((twice.*kind)[index]);
-            const double own = MeanColourDistance(small, (single.*kind)[index]);
-            EXPECT_LT(own, kSamePicture) << "tile " << index + 1;
-            for (int other = 0; other < kTileCount; ++other) {
-                if (other != index) {
-                    EXPECT_LT(own, MeanColourDistance(small, (single.*kind)[other]))
-                        << "2 × tile " << index + 1 << " looks like 1 × tile " << other + 1;
+    for (const bool inPlace : {false, true}) {
+        for (int tile = 1; tile <= kTileCount; ++tile) {
+            const QPixmap small = halved(twice.Tile(tile, inPlace));
+            const double own = MeanColourDistance(small, single.Tile(tile, inPlace));
+            EXPECT_LT(own, kSamePicture) << "tile " << tile;
+            for (int other = 1; other <= kTileCount; ++other) {
+                if (other != tile) {
+                    EXPECT_LT(own, MeanColourDistance(small, single.Tile(other, inPlace)))
+                        << "2 × tile " << tile << " looks like 1 × tile " << other;
                 }
             }
         }
     }
-    EXPECT_LT(MeanColourDistance(halved(twice.MenuBackground), single.MenuBackground),
+    EXPECT_LT(MeanColourDistance(halved(twice.MenuBackground()), single.MenuBackground()),
               kSamePicture);
-    EXPECT_LT(MeanColourDistance(halved(twice.ResultBackground), single.ResultBackground),
+    EXPECT_LT(MeanColourDistance(halved(twice.ResultBackground()), single.ResultBackground()),
               kSamePicture);
-    EXPECT_LT(MeanColourDistance(halved(twice.About), single.About), kSamePicture);
+    EXPECT_LT(MeanColourDistance(halved(twice.About()), single.About()), kSamePicture);
 }
 
 TEST(PictureSets, ScreensAboveRatioOneGetTheTwiceSet) {
@@ -129,27 +129,41 @@ TEST(PictureSets, TheGuessBeforeConnectingFollowsTheAskedScale) {
     }
 }
 
-// A wrong guess is mended: the set the screens want is decoded after all, a right one kept.
-TEST(PictureSets, PicturesDecodedAheadAreKeptOnlyAtTheWantedScale) {
+// A wrong guess is mended: the menu the screens want is decoded after all, a right one kept.
+TEST(PictureSets, MenuDecodedAheadIsKeptOnlyAtTheWantedScale) {
     for (const int wanted : kPictureScales) {
         for (const int guessed : kPictureScales) {
             SCOPED_TRACE(testing::Message() << "guessed " << guessed << ", wanted " << wanted);
-            DecodedPictures ahead = DecodePictures(guessed);
-            const qint64 aheadMenu = ahead.MenuBackground.cacheKey();
-            const DecodedPictures used = DecodedAtScale(std::move(ahead), wanted);
-            EXPECT_EQ(used.Scale, wanted);
-            EXPECT_EQ(used.MenuBackground.size(), kMenuPictureSize * wanted);
-            EXPECT_EQ(used.TileNormal[0].size(), QSize(TileSize, TileSize) * wanted);
-            EXPECT_EQ(used.MenuBackground.cacheKey() == aheadMenu, guessed == wanted);
+            QImage ahead = DecodeMenuPicture(guessed);
+            const qint64 aheadKey = ahead.cacheKey();
+            const Pictures used(wanted, std::move(ahead));
+            EXPECT_EQ(used.Scale(), wanted);
+            EXPECT_EQ(used.MenuBackground().size(), kMenuPictureSize * wanted);
+            EXPECT_EQ(used.MenuBackground().devicePixelRatio(), wanted);
+            EXPECT_EQ(used.MenuBackground().toImage().cacheKey() == aheadKey, guessed == wanted);
         }
     }
+}
+
+// The start decodes only what the first frame shows, the menu; every other picture is decoded
+// when first asked for and then kept, not decoded again at each game.
+TEST(PictureSets, OnlyTheMenuIsDecodedAtStartAndEachOtherPictureOnce) {
+    const Pictures pictures(1);
+    EXPECT_EQ(pictures.DecodedCount(), 1);
+    const qint64 tileKey = pictures.Tile(7, true).cacheKey();
+    EXPECT_EQ(pictures.DecodedCount(), 2);
+    EXPECT_EQ(pictures.Tile(7, true).cacheKey(), tileKey);
+    pictures.About();
+    pictures.About();
+    pictures.ResultBackground();
+    EXPECT_EQ(pictures.DecodedCount(), 4);
 }
 
 // The windows' icon: every size a frame or panel shows, up to 64 px at 1 × and 128 px at 2 ×, and
 // none of the large ones that only a software centre shows.
 TEST_P(PictureCatalogue, IconComesInEveryWindowSize) {
     const int largest = GetParam() == 1 ? 64 : 128;
-    const QList<QSize> available = Loaded().Icon.availableSizes();
+    const QList<QSize> available = Loaded().Icon().availableSizes();
     for (const int side : kIconSizes) {
         EXPECT_EQ(available.contains(QSize(side, side)), side <= largest) << side << " px";
     }
@@ -162,8 +176,9 @@ TEST_P(PictureCatalogue, IconComesInEveryWindowSize) {
 TEST_P(PictureCatalogue, TileOnItsHomeCellLooksPlainlyDifferent) {
     constexpr double kPlainlyDifferent = 25;
     for (int index = 0; index < kTileCount; ++index) {
-        EXPECT_GT(MeanColourDistance(Loaded().TileNormal[index], Loaded().TileInPlace[index]),
-                  kPlainlyDifferent)
+        EXPECT_GT(
+            MeanColourDistance(Loaded().Tile(index + 1, false), Loaded().Tile(index + 1, true)),
+            kPlainlyDifferent)
             << "tile " << index + 1;
     }
 }
@@ -171,12 +186,13 @@ TEST_P(PictureCatalogue, TileOnItsHomeCellLooksPlainlyDifferent) {
 // Every tile shows its own number: no picture is a copy of another tile's.
 TEST_P(PictureCatalogue, NoTwoTilesAlike) {
     constexpr double kDistinct = 2;  // the closest two shipped tiles measure about 5.5
-    for (const auto* kind : {&Loaded().TileNormal, &Loaded().TileInPlace}) {
-        for (int first = 0; first < kTileCount; ++first) {
-            for (int second = first + 1; second < kTileCount; ++second) {
-                EXPECT_GT(MeanColourDistance((*kind)[first], (*kind)[second]), kDistinct)
-                    << "tiles " << first + 1 << " and " << second + 1
-                    << (kind == &Loaded().TileNormal ? " (away)" : " (home)");
+    for (const bool inPlace : {false, true}) {
+        for (int first = 1; first <= kTileCount; ++first) {
+            for (int second = first + 1; second <= kTileCount; ++second) {
+                EXPECT_GT(MeanColourDistance(Loaded().Tile(first, inPlace),
+                                             Loaded().Tile(second, inPlace)),
+                          kDistinct)
+                    << "tiles " << first << " and " << second << (inPlace ? " (home)" : " (away)");
             }
         }
     }

@@ -11,7 +11,7 @@
 
 void ProgramWindows::SetUp() {
     static const bool picturesLoaded = [] {
-        SetProgramPictures(LoadPictures(ScreenPictureScale()));
+        SetProgramPictures(Pictures(ScreenPictureScale()));
         return true;
     }();
     ASSERT_TRUE(picturesLoaded);

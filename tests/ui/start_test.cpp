@@ -9,6 +9,8 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "game_driver.h"
+#include "program.h"
 #include "program_windows.h"
 #include "screen.h"
 #include "test_application.h"
@@ -28,6 +30,38 @@ TEST_F(StartTest, OnlyTheMenuIsShownWhenTheLoopStarts) {
     for (tk::Form* form : TestApplication().Forms()) {
         EXPECT_EQ(form->Visible(), form == Form2) << form->Caption().toStdString();
     }
+}
+
+// Only what the first frame shows is decoded at the start. The tiles come with the first game,
+// before its shuffle, and stay for the next; the result and About pictures come with their windows.
+TEST_F(StartTest, PicturesAreDecodedWhenAWindowFirstNeedsThem) {
+    TestApplication().DestroyForms();
+    SetProgramPictures(Pictures(ScreenPictureScale()));
+    CreateWindows(TestApplication());
+    RecordingPacer pacer;
+    tk::ScopedPacer scopedPacer(pacer);
+    Form2->Show();
+    EXPECT_EQ(ProgramPictures().DecodedCount(), 1);
+
+    int decodedAsTheShuffleBegins = 0;
+    Form3->OnShow = [showProgress = Form3->OnShow, &decodedAsTheShuffleBegins] {
+        decodedAsTheShuffleBegins = ProgramPictures().DecodedCount();
+        if (showProgress) {
+            showProgress();
+        }
+    };
+    const int withTiles = 1 + 2 * kTileCount;
+    StartGameFromMenu(0);
+    EXPECT_EQ(decodedAsTheShuffleBegins, withTiles);
+    Form1->Hide();
+    Form2->Show();
+    StartGameFromMenu(0);
+    EXPECT_EQ(ProgramPictures().DecodedCount(), withTiles);
+
+    Form4->Show();
+    EXPECT_EQ(ProgramPictures().DecodedCount(), withTiles + 1);
+    Form5->Show();
+    EXPECT_EQ(ProgramPictures().DecodedCount(), withTiles + 2);
 }
 
 TEST_F(StartTest, WindowsHaveTheirSizesCaptionsAndPlaces) {

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    SetProgramPictures(LoadPictures(ScreenPictureScale()));
+    SetProgramPictures(Pictures(ScreenPictureScale()));
     CreateWindows(application);
     Form2->Show();
     const QImage drawn = Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
