@@ -24,8 +24,8 @@ QImage DecodeAsset(const QString& name, QSize units, int scale) {
     return image;
 }
 
-QIcon LoadIcon(int scale) {
-    QIcon icon;
+std::vector<QImage> DecodeIconSizes(int scale) {
+    std::vector<QImage> sizes;
     for (const int side : kIconSizes) {
         if (side > kLargestWindowIconUnits * scale) {
             break;
@@ -39,7 +39,15 @@ QIcon LoadIcon(int scale) {
         if (image.size() != expected) {
             throw MakePictureError(name, WrongSizeReason(expected, image.size()));
         }
-        icon.addPixmap(QPixmap::fromImage(image));
+        sizes.push_back(std::move(image));
+    }
+    return sizes;
+}
+
+QIcon MakeIcon(const std::vector<QImage>& sizes) {
+    QIcon icon;
+    for (const QImage& size : sizes) {
+        icon.addPixmap(QPixmap::fromImage(size));
     }
     return icon;
 }
@@ -60,25 +68,24 @@ int ScreenPictureScale() {
     return PictureScaleFor(qGuiApp->devicePixelRatio());
 }
 
-QImage DecodeMenuPicture(int scale) {
-    return DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
+FirstFramePictures DecodeFirstFramePictures(int scale) {
+    return {DecodeAsset(kMenuPictureName, kMenuPictureSize, scale), DecodeIconSizes(scale), scale};
 }
 
-Pictures::Pictures(int scale) : Pictures(scale, QImage()) {}
+Pictures::Pictures(int scale) : Pictures(scale, FirstFramePictures()) {}
 
-Pictures::Pictures(int scale, QImage menuDecodedAhead)
+Pictures::Pictures(int scale, FirstFramePictures decodedAhead)
     : scale_(scale),
-      menuBackground_(QPixmap::fromImage(!menuDecodedAhead.isNull() &&
-                                                 menuDecodedAhead.devicePixelRatio() == scale
-                                             ? std::move(menuDecodedAhead)
-                                             : DecodeMenuPicture(scale))),
-      icon_(LoadIcon(scale)),
       resultBackground_{kResultPictureName, kResultPictureSize},
       about_{kAboutPictureName, kAboutPictureSize} {
     for (int tile = 1; tile <= kTileCount; ++tile) {
         tileNormal_[tile - 1] = {TilePictureName(tile, false), QSize(TileSize, TileSize)};
         tileInPlace_[tile - 1] = {TilePictureName(tile, true), QSize(TileSize, TileSize)};
     }
+    FirstFramePictures firstFrame =
+        decodedAhead.Scale == scale ? std::move(decodedAhead) : DecodeFirstFramePictures(scale);
+    menuBackground_ = QPixmap::fromImage(std::move(firstFrame.MenuBackground));
+    icon_ = MakeIcon(firstFrame.IconSizes);
 }
 
 const QPixmap& Pictures::ResultBackground() const {

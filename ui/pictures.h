@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "board.h"
 
@@ -35,9 +36,16 @@ int ExpectedPictureScale();
 // whichever it is shown. Needs the application object.
 int ScreenPictureScale();
 
-// The menu's background decoded as an image, which needs no application object: the start decodes
-// it while Qt connects to the display. Throws PictureError naming the picture and the reason.
-QImage DecodeMenuPicture(int scale);
+// What the first frame shows, the menu's background and the window icon's sizes, decoded as
+// images, which needs no application object: the start decodes them while Qt connects to the
+// display.
+struct FirstFramePictures {
+    QImage MenuBackground;
+    std::vector<QImage> IconSizes;
+    int Scale = 0;  // 0 when nothing is decoded
+};
+// Throws PictureError naming the picture and the reason.
+FirstFramePictures DecodeFirstFramePictures(int scale);
 
 // Every picture of the program at one scale, each carrying that scale as its device pixel ratio
 // so that it covers its size in units on screen.
@@ -52,9 +60,9 @@ class Pictures {
 public:
     // Throws PictureError naming the picture and the reason. Needs the application object.
     explicit Pictures(int scale);
-    // The menu's background decoded ahead is used when it is of this scale, else it is decoded
-    // again: a wrong guess of the scale costs time only.
-    Pictures(int scale, QImage menuDecodedAhead);
+    // The pictures decoded ahead are used when they are of this scale, else they are decoded again:
+    // a wrong guess of the scale costs time only.
+    Pictures(int scale, FirstFramePictures decodedAhead);
 
     int Scale() const { return scale_; }
     const QIcon& Icon() const { return icon_; }  // the window sizes
