@@ -17,6 +17,7 @@
 #include "program.h"
 #include "qt_text.h"
 #include "screen.h"
+#include "shuffle_seed.h"
 #include "status_texts.h"
 #include "tile_description.h"
 

@@ -13,6 +13,7 @@
 
 #include "application.h"
 #include "confirm_dialog.h"
+#include "scoped_application_title.h"
 #include "screen.h"
 #include "test_application.h"
 #include "timer.h"
@@ -113,8 +114,7 @@ TEST(Form, ShowOnScreenHoldsTimerTicksBackAndDeliversEachTimersOnceAfterwards) {
 }
 
 TEST(Form, BorderlessFormsShowTheProgramTitleFramedOnesTheirCaption) {
-    const QString previousTitle = tk::Application::Title();
-    TestApplication().SetTitle("Квадрелька 2.01");
+    const ScopedApplicationTitle title(TestApplication(), "Квадрелька 2.01");
     tk::Form borderless(tk::Border::None);
     tk::Form framed(tk::Border::Single);
     borderless.SetCaption("Победа!");
@@ -122,7 +122,6 @@ TEST(Form, BorderlessFormsShowTheProgramTitleFramedOnesTheirCaption) {
     EXPECT_EQ(borderless.windowTitle(), "Квадрелька 2.01");
     EXPECT_EQ(borderless.Caption(), "Победа!");
     EXPECT_EQ(framed.windowTitle(), "Об Авторе...");
-    TestApplication().SetTitle(previousTitle);
 }
 
 TEST(Form, CentreOnScreenTruncatesTheHalves) {
