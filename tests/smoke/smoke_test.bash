@@ -59,24 +59,25 @@ case_progress_seen_on_screen() {
 }
 
 # A program that cannot run must say why in one line and end with 1, not dump core.
-# The argument names the bad environment; the line must name its cause.
+# The argument names the bad environment; the line is the program's own words for it, followed by
+# the reasons (those of a failed connection are Qt's, in whatever words Qt has for them).
 case_fails_in_one_line() {
-    local environment cause
+    local environment words
     case $1 in
         no_display)
             environment=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-            cause=DISPLAY
+            words="needs a graphical display"
             ;;
         unknown_platform)
             # A display that works, so that the platform alone is at fault.
             start_x_server
             environment=(QT_QPA_PLATFORM=nonsense)
-            cause='"nonsense"'
+            words="cannot connect to the window system:"
             ;;
         unreachable_display)
             # No Xvfb -displayfd counts that high.
             environment=(-u WAYLAND_DISPLAY DISPLAY=:65535 QT_QPA_PLATFORM=xcb)
-            cause=:65535
+            words="cannot connect to the window system:"
             ;;
         *) fail "no such environment: $1" ;;
     esac
@@ -87,8 +88,8 @@ case_fails_in_one_line() {
     [[ ! -s $session_dir/out ]] || fail "printed to standard output: $(<"$session_dir/out")"
     [[ $(wc -l <"$session_dir/err") -eq 1 && -n $(<"$session_dir/err") ]] ||
         fail "expected one line on standard error, got: $(<"$session_dir/err")"
-    grep -qF -- "$cause" "$session_dir/err" ||
-        fail "the line does not name $cause: $(<"$session_dir/err")"
+    [[ $(<"$session_dir/err") == "$(basename "$KVADRELKA"): $words "?* ]] ||
+        fail "the line is not the program's \"$words\" with a reason: $(<"$session_dir/err")"
 }
 
 # Nothing the program needs lives in the home folder: without a usable one it runs as usual.
