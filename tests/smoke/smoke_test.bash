@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Smoke cases on a real X server: the program as a player starts and ends it.
 # Usage: smoke_test.bash CASE [ARGUMENT...]
-# Needs: KVADRELKA, the program to run; DESKTOP_ENTRY, the desktop entry that starts it.
+# Needs: KVADRELKA, the program to run; DESKTOP_ENTRY, the desktop entry that starts it;
+# FAILING_SOCKETPAIR, a library that makes socketpair(2) fail when preloaded.
 set -euo pipefail
 # shellcheck source=x_session.bash
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
@@ -37,6 +38,18 @@ case_signal_ends_with_0() {
     expect_menu_at_start
     kill "-$signal" "$program_pid"
     expect_exit_status 0 "$exit_after_signal_seconds"
+}
+
+# Without the socket pair that brings a signal to the event loop, the program still runs, says so
+# on standard error, and a signal ends it at once, as the system's default does. (An AddressSanitizer
+# runtime of its own would want to be loaded first.)
+case_says_when_signals_end_it_at_once() {
+    expect_menu_at_start LD_PRELOAD="$FAILING_SOCKETPAIR" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    grep -qF "Cannot handle SIGTERM and SIGINT" "$session_dir/program.log" ||
+        fail "the program did not say that it cannot handle SIGTERM and SIGINT"
+    kill -TERM "$program_pid"
+    expect_exit_status $((128 + 15)) "$exit_after_signal_seconds"
 }
 
 case_exit_item_ends_with_0() {

@@ -12,7 +12,10 @@
 #include <QWindow>
 
 #include "application.h"
+#include "captured_messages.h"
 #include "confirm_dialog.h"
+#include "pacing.h"
+#include "recording_pacer.h"
 #include "scoped_application_title.h"
 #include "screen.h"
 #include "test_application.h"
@@ -111,6 +114,32 @@ TEST(Form, ShowOnScreenHoldsTimerTicksBackAndDeliversEachTimersOnceAfterwards) {
     EXPECT_EQ(ticksWhileWaiting, 0);
     EXPECT_EQ(ticksAfterwards[0], 1);
     EXPECT_EQ(ticksAfterwards[1], 1);
+}
+
+// A form the window system does not map is painted all the same once the wait is over, and the
+// program says so; a mapped one is painted without a word.
+TEST(Form, ShowOnScreenSaysWhenItPaintsAFormNotMapped) {
+    for (const bool mapped : {true, false}) {
+        SCOPED_TRACE(mapped ? "mapped" : "not mapped");
+        tk::Form form(tk::Border::None);
+        form.setObjectName("Waited");
+        // Qt then creates the native window but never asks the window system to map it.
+        form.setAttribute(Qt::WA_DontShowOnScreen, !mapped);
+        RecordingPacer pacer;
+        const tk::ScopedPacer scopedPacer(pacer);
+        const CapturedMessages messages;
+
+        form.ShowOnScreen();
+
+        EXPECT_EQ(pacer.Count(RecordingPacer::Step::Repaint), 1);
+        if (mapped) {
+            EXPECT_TRUE(messages.warnings.empty());
+        } else {
+            ASSERT_EQ(messages.warnings.size(), 1u);
+            EXPECT_TRUE(messages.warnings[0].startsWith("Waited is painted before"))
+                << messages.warnings[0].toStdString();
+        }
+    }
 }
 
 TEST(Form, BorderlessFormsShowTheProgramTitleFramedOnesTheirCaption) {
