@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks one manual page as man(1) shows it: groff warns of nothing, whatis can read its NAME line,
-# it has the given sections, and it names every level of the menu with its number of moves.
+# it has the given sections, and it names every level of the menu with its number of random
+# clicks.
 # Usage: check_manual_page.bash PAGE LEVELS_HEADER SECTION...
 set -euo pipefail
 page=$1 levels_header=$2
@@ -27,7 +28,7 @@ levels=0
 while read -r caption count; do
     levels=$((levels + 1))
     grep -qP -- "(^| )$caption [^.;]*\\b$count\\b" <<<"$flat" ||
-        fail "level $caption is not named with its $count moves"
+        fail "level $caption is not named with its $count random clicks"
 done < <(sed -n 's/^ *{u"\([^"]*\)", \([0-9]*\)},$/\1 \2/p' "$levels_header")
 ((levels == 5)) || fail "found $levels levels in $levels_header, expected 5"
 

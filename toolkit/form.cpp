@@ -162,7 +162,7 @@ void Form::closeEvent(QCloseEvent* event) {
     if (OnClose) {
         OnClose(action);
     }
-    if (action == CloseAction::None) {
+    if (action == CloseAction::Cancel) {
         return;
     }
     hide();

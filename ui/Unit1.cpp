@@ -266,7 +266,7 @@ void TForm1::FormClose(tk::CloseAction& action) {
         Form2->Show();
         action = tk::CloseAction::Hide;
     } else {
-        action = tk::CloseAction::None;
+        action = tk::CloseAction::Cancel;
     }
 }
 

@@ -37,7 +37,7 @@ TEST(Form, ShowHandlerRunsBeforeTheFormAppearsAndOnlyWhenItWasHidden) {
 }
 
 TEST(Form, CloseHandlerChoosesBetweenHidingAndCancelling) {
-    for (tk::CloseAction action : {tk::CloseAction::Hide, tk::CloseAction::None}) {
+    for (tk::CloseAction action : {tk::CloseAction::Hide, tk::CloseAction::Cancel}) {
         tk::Form form(tk::Border::Single);
         int asked = 0;
         form.OnClose = [&](tk::CloseAction& chosen) {
@@ -47,7 +47,7 @@ TEST(Form, CloseHandlerChoosesBetweenHidingAndCancelling) {
         form.Show();
         form.Close();
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(form.Visible(), action == tk::CloseAction::None);
+        EXPECT_EQ(form.Visible(), action == tk::CloseAction::Cancel);
     }
 }
 
