@@ -22,27 +22,35 @@ bool BesideEmptyCell(const Board& board, int32_t tile) {
     return dx * dx + dy * dy == 1;
 }
 
-// The tile moves when the empty cell is its neighbour in a row or a column, which is when the
-// two are exactly one step apart. The shuffle's picks make that a coin toss the processor cannot
-// predict, so the rule is worked out without branching on it.
+// The four places beside the tile where the empty cell may stand are tested in a fixed order; the
+// first that holds decides, and the tile and the empty cell change places.
 MoveDir TryMoveTile(Board& board, int32_t tile) {
     if (tile < 1 || tile > kTileCount) {
         return MoveDir::None;
     }
     CellPos& t = board.TilePos[tile];
     CellPos& e = board.EmptyPos;
-    const int32_t dx = e.Col - t.Col;
-    const int32_t dy = e.Row - t.Row;
-    const int32_t moves = BesideEmptyCell(board, tile) ? 1 : 0;
-    t.Col += dx * moves;
-    t.Row += dy * moves;
-    e.Col -= dx * moves;
-    e.Row -= dy * moves;
-    // Indexed by (dx + 1) + 3·(dy + 1) for a neighbour; the centre, 4, stands for no move.
-    static constexpr MoveDir kDirs[9] = {MoveDir::None, MoveDir::Up,   MoveDir::None,
-                                         MoveDir::Left, MoveDir::None, MoveDir::Right,
-                                         MoveDir::None, MoveDir::Down, MoveDir::None};
-    return kDirs[moves ? (dx + 1) + 3 * (dy + 1) : 4];
+    if (e.Row == t.Row && e.Col == t.Col + 1) {  // the empty cell is just right of the tile
+        --e.Col;
+        ++t.Col;
+        return MoveDir::Right;
+    }
+    if (e.Row == t.Row && e.Col == t.Col - 1) {  // just left
+        ++e.Col;
+        --t.Col;
+        return MoveDir::Left;
+    }
+    if (e.Row == t.Row + 1 && e.Col == t.Col) {  // just below
+        --e.Row;
+        ++t.Row;
+        return MoveDir::Down;
+    }
+    if (e.Row == t.Row - 1 && e.Col == t.Col) {  // just above
+        ++e.Row;
+        --t.Row;
+        return MoveDir::Up;
+    }
+    return MoveDir::None;
 }
 
 void RebuildCells(Board& board) {

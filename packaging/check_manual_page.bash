@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Checks one manual page as man(1) shows it: groff warns of nothing, whatis can read its NAME line,
-# it has the given sections, and it names every level of the menu with its number of moves.
-# Usage: check_manual_page.bash PAGE LEVELS_HEADER SECTION...
+# it has the given sections, and it names every level of the menu with its number of random
+# clicks.
+# Usage: check_manual_page.bash PAGE CAPTIONS CLICKS SECTION...
+#   CAPTIONS: the levels' captions, separated by spaces; CLICKS: their numbers of clicks, likewise.
 set -euo pipefail
-page=$1 levels_header=$2
-shift 2
+page=$1
+read -ra captions <<<"$2"
+read -ra clicks <<<"$3"
+shift 3
 export LC_ALL=C.UTF-8 MANWIDTH=80 MANROFFSEQ=
 
 failures=()
@@ -21,19 +25,21 @@ for section in "$@"; do
     grep -qx -- "$section" <<<"$rendered" || fail "no section $section"
 done
 
-# Each level of engine/levels.h, as {u"CAPTION", COUNT}, must be named with its count after it.
+# Each level must be named with its number of clicks after it.
 flat=$(tr -s ' \n' '  ' <<<"$rendered")
-levels=0
-while read -r caption count; do
-    levels=$((levels + 1))
-    grep -qP -- "(^| )$caption [^.;]*\\b$count\\b" <<<"$flat" ||
-        fail "level $caption is not named with its $count moves"
-done < <(sed -n 's/^ *{u"\([^"]*\)", \([0-9]*\)},$/\1 \2/p' "$levels_header")
-((levels == 5)) || fail "found $levels levels in $levels_header, expected 5"
+if ((${#captions[@]} == 0 || ${#captions[@]} != ${#clicks[@]})); then
+    fail "${#captions[@]} level captions, but ${#clicks[@]} numbers of clicks"
+else
+    for i in "${!captions[@]}"; do
+        caption=${captions[i]} count=${clicks[i]}
+        grep -qP -- "(^| )$caption [^.;]*\\b$count\\b" <<<"$flat" ||
+            fail "level $caption is not named with its $count random clicks"
+    done
+fi
 
 if ((${#failures[@]})); then
     echo "FAILED: $page:" >&2
     printf '  %s\n' "${failures[@]}" >&2
     exit 1
 fi
-echo "$page: no warnings, $# sections, $levels levels"
+echo "$page: no warnings, $# sections, ${#captions[@]} levels"

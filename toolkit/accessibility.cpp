@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include <utility>
+
 #include "accessible_control.h"
 #include "accessible_form.h"
 #include "accessible_progress_bar.h"
@@ -47,8 +49,11 @@ void Announce(QAccessibleEvent& event) {
     }
 }
 
-void SetAnnouncementSink(AnnouncementSink sink) {
-    announcementSink = std::move(sink);
+ScopedAnnouncementSink::ScopedAnnouncementSink(AnnouncementSink sink)
+    : previous_(std::exchange(announcementSink, std::move(sink))) {}
+
+ScopedAnnouncementSink::~ScopedAnnouncementSink() {
+    announcementSink = std::move(previous_);
 }
 
 }  // namespace tk

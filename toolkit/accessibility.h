@@ -14,9 +14,19 @@ bool ScreenReaderListening();
 // Hands a change event to the screen reader.
 void Announce(QAccessibleEvent& event);
 
-// Takes every change event in place of the screen reader, so that tests can see what would be
-// announced; while it is set, the toolkit behaves as if a screen reader listened. Empty to end.
+// Takes every change event in place of the screen reader for as long as it lives, so that tests
+// can see what would be announced; meanwhile the toolkit behaves as if a screen reader listened.
+// The sink before it is back when it goes.
 using AnnouncementSink = std::function<void(QAccessibleEvent& event)>;
-void SetAnnouncementSink(AnnouncementSink sink);
+class ScopedAnnouncementSink {
+public:
+    explicit ScopedAnnouncementSink(AnnouncementSink sink);
+    ~ScopedAnnouncementSink();
+    ScopedAnnouncementSink(const ScopedAnnouncementSink&) = delete;
+    ScopedAnnouncementSink& operator=(const ScopedAnnouncementSink&) = delete;
+
+private:
+    AnnouncementSink previous_;
+};
 
 }  // namespace tk

@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include "accessibility.h"
 #include "font.h"
@@ -85,6 +87,12 @@ Application::Application(int& argc, char** argv) {
         sigemptyset(&action.sa_mask);
         sigaction(SIGTERM, &action, nullptr);
         sigaction(SIGINT, &action, nullptr);
+    } else {
+        // Without the pair no signal can reach the event loop, so both keep the system's default.
+        qWarning(
+            "Cannot handle SIGTERM and SIGINT (socketpair: %s): either ends the program at "
+            "once, without closing its windows",
+            std::strerror(errno));
     }
 }
 

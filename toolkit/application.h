@@ -14,7 +14,8 @@ namespace tk {
 // The program: its title, its forms and the event loop. The first form created is the main
 // form; the program runs until the main form closes, never because the last window was hidden.
 // SIGTERM, SIGINT and the end of the desktop session close the main form, like the close
-// command of a task-bar entry, and nothing else is asked.
+// command of a task-bar entry, and nothing else is asked. Where the signals cannot be brought to
+// the event loop, it says so on standard error and they end the program at once.
 class Application {
 public:
     Application(int& argc, char** argv);

@@ -121,6 +121,12 @@ void Form::ShowOnScreen() {
                                         QEventLoop::ExcludeSocketNotifiers);
         QThread::msleep(1);
     }
+    if (!windowHandle()->isExposed()) {
+        qWarning(
+            "%s is painted before the window system has mapped it (not within %d ms); it may "
+            "not show until the program is idle again",
+            qPrintable(objectName()), kMapLimitMs);
+    }
     RepaintNow(*this);
 }
 
@@ -156,7 +162,7 @@ void Form::closeEvent(QCloseEvent* event) {
     if (OnClose) {
         OnClose(action);
     }
-    if (action == CloseAction::None) {
+    if (action == CloseAction::Cancel) {
         return;
     }
     hide();

@@ -18,7 +18,8 @@ enum class Border {
     SingleMinimise  // the same with a minimise button; maximise stays unavailable
 };
 
-enum class CloseAction { Hide, None };
+// What a close command does to a form: hide it, or nothing at all, the close being cancelled.
+enum class CloseAction { Hide, Cancel };
 
 // A top-level window of fixed size. Its show handler runs every time it is shown, before it
 // appears; its close handler may turn a close command into a hide or cancel it. Closing the
@@ -49,9 +50,11 @@ public:
 
     bool Visible() const { return isVisible(); }
     void Show();
-    // Shows the form and paints it on screen before returning, for a window that must be seen
-    // while a long job keeps the event loop away. Waiting for the window system handles no input
-    // and lets no timer tick.
+    // Shows the form, waits until the window system has mapped it (a second at the most; past
+    // that it says so on standard error) and paints it, handing the picture to the window system
+    // before returning: for a window that must be seen while a long job keeps the event loop
+    // away. The window system puts it on screen in its own time. The wait handles no input and
+    // lets no timer tick.
     void ShowOnScreen();
     void Hide();
     // Shows the form and waits until it is hidden or closed; meanwhile the other windows take no

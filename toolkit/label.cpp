@@ -35,12 +35,6 @@ void Label::SetFontColour(const QColor& colour) {
     SetTextFont(font);
 }
 
-void Label::SetFontStyle(const FontStyles& style) {
-    Font font = font_;
-    font.Style = style;
-    SetTextFont(font);
-}
-
 void Label::SetAlignment(HAlign alignment) {
     if (alignment != alignment_) {
         alignment_ = alignment;

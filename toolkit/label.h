@@ -21,7 +21,6 @@ public:
     const Font& TextFont() const { return font_; }
     void SetTextFont(const Font& font);
     void SetFontColour(const QColor& colour);
-    void SetFontStyle(const FontStyles& style);
 
     void SetAlignment(HAlign alignment);
     void SetLayout(VAlign layout);

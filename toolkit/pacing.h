@@ -9,7 +9,8 @@ namespace tk {
 class Pacer {
 public:
     virtual ~Pacer() = default;
-    // Paints everything that has changed in the widget's window now, on screen before it returns.
+    // Paints everything that has changed in the widget's window now and hands it to the window
+    // system before it returns; the window system puts it on screen in its own time.
     virtual void Repaint(QWidget& widget);
     virtual void Sleep(int ms);
 };

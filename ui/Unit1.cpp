@@ -17,6 +17,7 @@
 #include "program.h"
 #include "qt_text.h"
 #include "screen.h"
+#include "shuffle_seed.h"
 #include "status_texts.h"
 #include "tile_description.h"
 
@@ -271,7 +272,7 @@ void TForm1::FormClose(tk::CloseAction& action) {
         Form2->Show();
         action = tk::CloseAction::Hide;
     } else {
-        action = tk::CloseAction::None;
+        action = tk::CloseAction::Cancel;
     }
 }
 

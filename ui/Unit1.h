@@ -18,7 +18,8 @@ public:
     TForm1();
     ~TForm1() override;
 
-    enum StatusPanel { BannerPanel, ClockPanel, MovesPanel };
+    // The index of each panel of StatusBar1, left to right.
+    enum PanelIndex { BannerPanel, ClockPanel, MovesPanel };
 
     // label[0] … label[14] are the tile views label1 … label15.
     std::array<tk::ImageView*, kTileCount> label;

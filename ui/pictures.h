@@ -20,7 +20,7 @@ inline constexpr QSize kAboutPictureSize{400, 349};
 // Every picture comes drawn at 1 and at 2 device pixels per unit.
 inline constexpr std::array<int, 2> kPictureScales{1, 2};
 // The icon is drawn, and installed for the desktop, at every size a desktop wants.
-inline constexpr std::array<int, 8> kIconSizes{16, 24, 32, 48, 64, 128, 256, 512};
+inline constexpr std::array kIconSizes{KVADRELKA_ICON_SIZES};
 // The windows carry the sizes a frame, task bar or panel shows, up to 64 units (128 px on a 2 ×
 // screen): Qt hands every size of a window's icon to the X server when the window maps, and the
 // 512 px one alone is a mebibyte.

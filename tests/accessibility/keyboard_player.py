@@ -20,8 +20,8 @@ from gi.repository import Atspi  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-from screen_reader_client import (EASIEST_LEVEL, children, enabled, fail, poll,  # noqa: E402
-                                  program, showing, text_of, window_named)
+from screen_reader_client import (EASIEST_LEVEL, VANISHED, children, enabled, fail,  # noqa: E402
+                                  first, poll, program, showing, text_of, window_named)
 
 SIDE = 4
 MENU = "Добро пожаловать!"
@@ -39,7 +39,7 @@ def record_focus(event):
     try:
         source = event.source
         heard.append((source.getRoleName(), source.name, source.description))
-    except Exception:  # the object may be gone already
+    except VANISHED:  # the object may be gone already
         heard.append(("?", "?", ""))
 
 
@@ -65,17 +65,13 @@ def active(window):
 
 
 def active_window(app, name_test):
-    for window in children(app):
-        if window is not None and name_test(window.name) and showing(window) and active(window):
-            return window
-    return None
+    return first(window for window in children(app)
+                 if name_test(window.name) and showing(window) and active(window))
 
 
 def focused_child(window):
-    for node in children(window):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node
-    return None
+    return first(node for node in children(window)
+                 if node.getState().contains(pyatspi.STATE_FOCUSED))
 
 
 PLACE = re.compile(r"ряд (\d), столбец (\d)")
@@ -182,10 +178,10 @@ def main():
 
     menu = poll("the menu window with the keyboard",
                 lambda: active_window(app, lambda name: name == MENU))
-    first = poll("the menu's focus on its first item", lambda: focused_child(menu))
-    if first.name != "ИГРАТЬ":
-        fail("the menu starts with the focus on %r" % first.name)
-    print("the menu has the keyboard, its focus on %r" % first.name)
+    first_item = poll("the menu's focus on its first item", lambda: focused_child(menu))
+    if first_item.name != "ИГРАТЬ":
+        fail("the menu starts with the focus on %r" % first_item.name)
+    print("the menu has the keyboard, its focus on %r" % first_item.name)
 
     # The main items by Down and Tab, round past the end.
     for key, name in (("Down", "АНИМАЦИЯ"), ("Down", "ОБ АВТОРЕ"), ("Tab", "ВЫХОД"),

@@ -21,9 +21,20 @@ POLL_SECONDS = 0.1
 EASIEST_LEVEL = "ЧАЙНИК"
 
 
+# What the bus answers about an object that has gone away, or whose program has: the only failure
+# a probe may meet because the tree changed under it. Anything else is a fault of the client and
+# ends it with its traceback.
+VANISHED = GLib.Error
+
+
 def fail(message):
     print("FAILED: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+def first(items):
+    """The first of the items, or None when there are none yet."""
+    return next(iter(items), None)
 
 
 # Name and text changes the program announces, as (event type, the changed object's name).
@@ -33,7 +44,7 @@ announcements = []
 def record_announcement(event):
     try:
         announcements.append((event.type, event.source.name))
-    except Exception:  # the object may be gone already
+    except VANISHED:  # the object may be gone already
         pass
 
 
@@ -45,7 +56,7 @@ def poll(what, probe):
             pass
         try:
             result = probe()
-        except Exception:  # an object may go away under a walk; try again
+        except VANISHED:  # an object went away under the walk; try again
             result = None
         if result:
             return result
@@ -55,14 +66,15 @@ def poll(what, probe):
 
 
 def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    """The node's children that still exist: one that goes away while they are read is left out."""
+    found = (node.getChildAtIndex(i) for i in range(node.childCount))
+    return [child for child in found if child is not None]
 
 
 def walk(node):
     yield node
     for child in children(node):
-        if child is not None:
-            yield from walk(child)
+        yield from walk(child)
 
 
 def showing(node):
@@ -104,10 +116,8 @@ def describe(node, depth=0):
 
 
 def program(pid):
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
+    return first(app for app in children(pyatspi.Registry.getDesktop(0))
+                 if app.get_process_id() == pid)
 
 
 def window_named(app, name):
@@ -163,25 +173,21 @@ def main():
     press(level)
     press_when_ready(menu, "ИГРАТЬ", must_be_enabled=True)
 
-    game = poll("the game window", lambda: [w for w in children(app)
-                                            if showing(w) and w.name.startswith("Квадрелька")][0])
+    game = poll("the game window", lambda: first(w for w in children(app)
+                                                 if showing(w) and w.name.startswith("Квадрелька")))
 
-    def movable_tile():
-        for node in children(game):
-            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and "можно сдвинуть" in node.description:
-                return node
-        return None
-
-    tile = poll("a tile that can move", movable_tile)
+    tile = poll("a tile that can move", lambda: first(
+        node for node in children(game)
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and "можно сдвинуть" in node.description))
     tiles = [n.name for n in children(game) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     if sorted(tiles, key=int) != [str(t) for t in range(1, 16)]:
         fail("the game window's buttons are not the tiles 1 to 15: %r" % tiles)
     print("--- the game")
     describe(game)
 
-    status = poll("the status bar", lambda: [n for n in children(game)
-                                             if n.getRole() == pyatspi.ROLE_STATUS_BAR][0])
-    moves_panel = children(status)[2]
+    status = poll("the status bar", lambda: first(n for n in children(game)
+                                                  if n.getRole() == pyatspi.ROLE_STATUS_BAR))
+    moves_panel = status.getChildAtIndex(2)
     if text_of(moves_panel) != "Ходов: 0":
         fail("the moves panel reads %r before the first move" % text_of(moves_panel))
     listener = Atspi.EventListener.new(record_announcement)

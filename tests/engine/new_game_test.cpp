@@ -8,7 +8,6 @@
 #include "board.h"
 #include "board_fixtures.h"
 #include "game_session.h"
-#include "levels.h"
 #include "moves.h"
 #include "new_game.h"
 
@@ -81,11 +80,10 @@ TEST(NewGame, ResetToSolvedPutsEveryTileHomeWithoutCountingAMove) {
 }
 
 TEST(NewGame, ABoardTheShuffleLeavesSolvedIsNotReported) {
-    // Fifty picks from this seed make fourteen moves that bring the board back to its solved
-    // layout.
-    constexpr uint32_t kSeed = 19;
-    constexpr int32_t kPicks = kLevels[0].ShuffleCount;
-    AnnounceSeed(kSeed);
+    // Twelve moves take the empty cell three times round the bottom-right square, which turns its
+    // three tiles round and back home; the picks of tiles that cannot move are used up.
+    constexpr std::array<int32_t, 15> kPicks{12, 11, 1,  15, 12, 11, 15, 12,
+                                             6,  11, 15, 12, 11, 15, 3};
     Board board;
     GameSession session;
     Notifications notes(session);
@@ -93,19 +91,16 @@ TEST(NewGame, ABoardTheShuffleLeavesSolvedIsNotReported) {
 
     BeginNewGame(session, true);
     ResetToSolved(board, session);
-    Shuffle(
-        kPicks,
-        [&](int32_t tile) {
-            if (TryMoveTile(board, tile) != MoveDir::None) {
-                CommitMove(board, session);
-                ++moves;
-            }
-        },
-        [](int32_t) {}, kSeed);
+    for (const int32_t tile : kPicks) {
+        if (TryMoveTile(board, tile) != MoveDir::None) {
+            CommitMove(board, session);
+            ++moves;
+        }
+    }
     StartPlay(session);
 
-    ASSERT_GT(moves, 0);
-    ASSERT_EQ(RowsOf(board), kSolvedRows) << "the seed no longer leaves the board solved";
+    ASSERT_EQ(moves, 12);
+    ASSERT_EQ(RowsOf(board), kSolvedRows);
     EXPECT_EQ(notes.Log, std::vector<std::u16string>{u"Ходов: 0"});
     EXPECT_EQ(session.MoveCount, 0);
     EXPECT_TRUE(session.GameRunning);

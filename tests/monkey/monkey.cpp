@@ -18,7 +18,6 @@
 #include "game_state.h"
 #include "levels.h"
 #include "modal_watch.h"
-#include "new_game.h"
 #include "pictures.h"
 #include "user_input.h"
 
@@ -30,12 +29,6 @@ constexpr int32_t kLongestWinnableShuffle = 500;
 
 // Ending the program is rare: most of a run goes to playing.
 constexpr int kActionsPerEnd = 300;
-
-Monkey* pinnedMonkey = nullptr;
-
-uint32_t PinnedSeed() {
-    return pinnedMonkey->SeedForNewGame();
-}
 
 // What the menu's items control, compared before and after a click.
 struct MenuState {
@@ -159,15 +152,7 @@ int LevelOfItem(const QWidget* widget) {
 
 }  // namespace
 
-Monkey::Monkey(uint32_t seed) : random_(seed) {
-    pinnedMonkey = this;
-    ShuffleSeed = PinnedSeed;
-}
-
-Monkey::~Monkey() {
-    ShuffleSeed = ClockSeed;
-    pinnedMonkey = nullptr;
-}
+Monkey::Monkey(uint32_t seed) : random_(seed) {}
 
 void Monkey::Restarted() {
     gameSetUp_ = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shuffle_seed.h"
+
 class QWidget;
 
 // A user who does anything at all to whichever window is on screen: clicks and hovers anywhere,
@@ -17,7 +19,6 @@ class QWidget;
 class Monkey {
 public:
     explicit Monkey(uint32_t seed);
-    ~Monkey();
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
 
@@ -40,10 +41,10 @@ public:
     };
     const Tally& Reached() const { return tally_; }
 
-    // Called by the game window for the seed of each new game's shuffle.
+private:
+    // The seed of each new game's shuffle, asked for by the game window.
     uint32_t SeedForNewGame();
 
-private:
     Action OnMenu();
     Action OnGame();
     Action OnResult();
@@ -75,4 +76,6 @@ private:
     int32_t gameShuffleCount_ = 0;
     std::vector<int32_t> movesThisGame_;  // the tiles moved by clicks since the game began
     Tally tally_;
+    // Every game shuffled while the monkey lives takes its seed from it, so a run replays exactly.
+    const ScopedShuffleSeed seedSource_{[this] { return SeedForNewGame(); }};
 };

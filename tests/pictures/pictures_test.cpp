@@ -10,6 +10,7 @@
 
 #include "asset_names.h"
 #include "jpeg_layout.h"
+#include "scoped_environment_variable.h"
 
 namespace {
 
@@ -108,24 +109,14 @@ TEST(PictureSets, ScreensAboveRatioOneGetTheTwiceSet) {
 
 // Before Qt has connected, the set is guessed from the scale the user asked Qt for.
 TEST(PictureSets, TheGuessBeforeConnectingFollowsTheAskedScale) {
-    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
     struct Case {
         const char* Factor;  // nullptr: not set
         int Scale;
     };
     for (const Case& c : {Case{nullptr, 1}, Case{"1", 1}, Case{"0.8", 1}, Case{"1.5", 2},
                           Case{"2", 2}, Case{"large", 1}}) {
-        if (c.Factor) {
-            qputenv("QT_SCALE_FACTOR", c.Factor);
-        } else {
-            qunsetenv("QT_SCALE_FACTOR");
-        }
+        const ScopedEnvironmentVariable factor("QT_SCALE_FACTOR", c.Factor);
         EXPECT_EQ(ExpectedPictureScale(), c.Scale) << (c.Factor ? c.Factor : "unset");
-    }
-    if (asked.isNull()) {
-        qunsetenv("QT_SCALE_FACTOR");
-    } else {
-        qputenv("QT_SCALE_FACTOR", asked);
     }
 }
 

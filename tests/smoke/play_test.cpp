@@ -12,6 +12,7 @@
 #include "game_state.h"
 #include "levels.h"
 #include "program_windows.h"
+#include "shuffle_seed.h"
 #include "test_application.h"
 #include "user_input.h"
 
@@ -40,7 +41,7 @@ TEST_F(PlayOneGame, FromTheMenuToTheResultAndOut) {
 
     PointerClick(*Form2->Label2);
     ASSERT_TRUE(ProcessEventsUntil([] { return Form2->Label11->isVisible(); }));
-    ShuffleSeed = [] { return kReplaySeed; };
+    const ScopedShuffleSeed replay(kReplaySeed);
     PointerClick(*Form2->Label6);
     ASSERT_TRUE(ProcessEventsUntil([] { return Form2->LevelChosen; }));
     PointerClick(*Form2->Label11);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Smoke cases on a real X server: the program as a player starts and ends it.
 # Usage: smoke_test.bash CASE [ARGUMENT...]
-# Needs: KVADRELKA, the program to run; DESKTOP_ENTRY, the desktop entry that starts it.
+# Needs: KVADRELKA, the program to run; DESKTOP_ENTRY, the desktop entry that starts it;
+# FAILING_SOCKETPAIR, a library that makes socketpair(2) fail when preloaded.
 set -euo pipefail
 # shellcheck source=x_session.bash
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
@@ -39,6 +40,18 @@ case_signal_ends_with_0() {
     expect_exit_status 0 "$exit_after_signal_seconds"
 }
 
+# Without the socket pair that brings a signal to the event loop, the program still runs, says so
+# on standard error, and a signal ends it at once, as the system's default does. (An AddressSanitizer
+# runtime of its own would want to be loaded first.)
+case_says_when_signals_end_it_at_once() {
+    expect_menu_at_start LD_PRELOAD="$FAILING_SOCKETPAIR" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    grep -qF "Cannot handle SIGTERM and SIGINT" "$session_dir/program.log" ||
+        fail "the program did not say that it cannot handle SIGTERM and SIGINT"
+    kill -TERM "$program_pid"
+    expect_exit_status $((128 + 15)) "$exit_after_signal_seconds"
+}
+
 case_exit_item_ends_with_0() {
     expect_menu_at_start
     # The centre of "ВЫХОД" (left 104, top 348, 185 × 41).
@@ -59,24 +72,25 @@ case_progress_seen_on_screen() {
 }
 
 # A program that cannot run must say why in one line and end with 1, not dump core.
-# The argument names the bad environment; the line must name its cause.
+# The argument names the bad environment; the line is the program's own words for it, followed by
+# the reasons (those of a failed connection are Qt's, in whatever words Qt has for them).
 case_fails_in_one_line() {
-    local environment cause
+    local environment words
     case $1 in
         no_display)
             environment=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-            cause=DISPLAY
+            words="needs a graphical display"
             ;;
         unknown_platform)
             # A display that works, so that the platform alone is at fault.
             start_x_server
             environment=(QT_QPA_PLATFORM=nonsense)
-            cause='"nonsense"'
+            words="cannot connect to the window system:"
             ;;
         unreachable_display)
             # No Xvfb -displayfd counts that high.
             environment=(-u WAYLAND_DISPLAY DISPLAY=:65535 QT_QPA_PLATFORM=xcb)
-            cause=:65535
+            words="cannot connect to the window system:"
             ;;
         *) fail "no such environment: $1" ;;
     esac
@@ -87,8 +101,8 @@ case_fails_in_one_line() {
     [[ ! -s $session_dir/out ]] || fail "printed to standard output: $(<"$session_dir/out")"
     [[ $(wc -l <"$session_dir/err") -eq 1 && -n $(<"$session_dir/err") ]] ||
         fail "expected one line on standard error, got: $(<"$session_dir/err")"
-    grep -qF -- "$cause" "$session_dir/err" ||
-        fail "the line does not name $cause: $(<"$session_dir/err")"
+    [[ $(<"$session_dir/err") == "$(basename "$KVADRELKA"): $words "?* ]] ||
+        fail "the line is not the program's \"$words\" with a reason: $(<"$session_dir/err")"
 }
 
 # Nothing the program needs lives in the home folder: without a usable one it runs as usual.

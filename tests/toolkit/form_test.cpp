@@ -12,7 +12,11 @@
 #include <QWindow>
 
 #include "application.h"
+#include "captured_messages.h"
 #include "confirm_dialog.h"
+#include "pacing.h"
+#include "recording_pacer.h"
+#include "scoped_application_title.h"
 #include "screen.h"
 #include "test_application.h"
 #include "timer.h"
@@ -33,7 +37,7 @@ TEST(Form, ShowHandlerRunsBeforeTheFormAppearsAndOnlyWhenItWasHidden) {
 }
 
 TEST(Form, CloseHandlerChoosesBetweenHidingAndCancelling) {
-    for (tk::CloseAction action : {tk::CloseAction::Hide, tk::CloseAction::None}) {
+    for (tk::CloseAction action : {tk::CloseAction::Hide, tk::CloseAction::Cancel}) {
         tk::Form form(tk::Border::Single);
         int asked = 0;
         form.OnClose = [&](tk::CloseAction& chosen) {
@@ -43,7 +47,7 @@ TEST(Form, CloseHandlerChoosesBetweenHidingAndCancelling) {
         form.Show();
         form.Close();
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(form.Visible(), action == tk::CloseAction::None);
+        EXPECT_EQ(form.Visible(), action == tk::CloseAction::Cancel);
     }
 }
 
@@ -112,9 +116,34 @@ TEST(Form, ShowOnScreenHoldsTimerTicksBackAndDeliversEachTimersOnceAfterwards) {
     EXPECT_EQ(ticksAfterwards[1], 1);
 }
 
+// A form the window system does not map is painted all the same once the wait is over, and the
+// program says so; a mapped one is painted without a word.
+TEST(Form, ShowOnScreenSaysWhenItPaintsAFormNotMapped) {
+    for (const bool mapped : {true, false}) {
+        SCOPED_TRACE(mapped ? "mapped" : "not mapped");
+        tk::Form form(tk::Border::None);
+        form.setObjectName("Waited");
+        // Qt then creates the native window but never asks the window system to map it.
+        form.setAttribute(Qt::WA_DontShowOnScreen, !mapped);
+        RecordingPacer pacer;
+        const tk::ScopedPacer scopedPacer(pacer);
+        const CapturedMessages messages;
+
+        form.ShowOnScreen();
+
+        EXPECT_EQ(pacer.Count(RecordingPacer::Step::Repaint), 1);
+        if (mapped) {
+            EXPECT_TRUE(messages.warnings.empty());
+        } else {
+            ASSERT_EQ(messages.warnings.size(), 1u);
+            EXPECT_TRUE(messages.warnings[0].startsWith("Waited is painted before"))
+                << messages.warnings[0].toStdString();
+        }
+    }
+}
+
 TEST(Form, BorderlessFormsShowTheProgramTitleFramedOnesTheirCaption) {
-    const QString previousTitle = tk::Application::Title();
-    TestApplication().SetTitle("Квадрелька 2.01");
+    const ScopedApplicationTitle title(TestApplication(), "Квадрелька 2.01");
     tk::Form borderless(tk::Border::None);
     tk::Form framed(tk::Border::Single);
     borderless.SetCaption("Победа!");
@@ -122,7 +151,6 @@ TEST(Form, BorderlessFormsShowTheProgramTitleFramedOnesTheirCaption) {
     EXPECT_EQ(borderless.windowTitle(), "Квадрелька 2.01");
     EXPECT_EQ(borderless.Caption(), "Победа!");
     EXPECT_EQ(framed.windowTitle(), "Об Авторе...");
-    TestApplication().SetTitle(previousTitle);
 }
 
 TEST(Form, CentreOnScreenTruncatesTheHalves) {

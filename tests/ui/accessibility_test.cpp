@@ -20,6 +20,7 @@
 #include "program_windows.h"
 #include "qt_text.h"
 #include "recording_pacer.h"
+#include "shuffle_seed.h"
 #include "tile_description.h"
 #include "user_input.h"
 
@@ -98,7 +99,7 @@ TEST_F(MenuAccessibility, PressesSlideTheListInChooseALevelAndStartTheGame) {
     EXPECT_EQ(Form2->ShuffleCount, kLevels[1].ShuffleCount);
     EXPECT_EQ(ChildrenSeen(*Form2), MenuTree(true, true, 1));
 
-    ShuffleSeed = [] { return kReplaySeed; };
+    const ScopedShuffleSeed replay(kReplaySeed);
     Press(*Item("ИГРАТЬ"));
     ASSERT_TRUE(ProcessEventsUntil([] { return Form1->Visible(); }));
     EXPECT_FALSE(Form2->Visible());

@@ -4,10 +4,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "accessibility.h"
-
-std::vector<AccessibilityEvents::Event> AccessibilityEvents::events_;
-
 void PrintTo(const Seen& seen, std::ostream* out) {
     *out << "{role 0x" << std::hex << int(seen.role) << std::dec << " \"" << seen.name.toStdString()
          << "\"" << (seen.showing ? " showing" : "") << (seen.available ? " available" : "")
@@ -70,15 +66,8 @@ void Press(QAccessibleInterface& object) {
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
-AccessibilityEvents::AccessibilityEvents() {
-    events_.clear();
-    tk::SetAnnouncementSink(Record);
-}
-
-AccessibilityEvents::~AccessibilityEvents() {
-    tk::SetAnnouncementSink({});
-    events_.clear();
-}
+AccessibilityEvents::AccessibilityEvents()
+    : sink_([this](QAccessibleEvent& event) { Record(event); }) {}
 
 void AccessibilityEvents::Record(QAccessibleEvent& event) {
     QAccessibleInterface* object = event.accessibleInterface();

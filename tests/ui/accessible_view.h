@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "accessibility.h"
+
 class QWidget;
 
 // What a screen reader learns of one accessible object, in the terms a table of expectations
@@ -45,7 +47,6 @@ public:
     };
 
     AccessibilityEvents();
-    ~AccessibilityEvents();
     AccessibilityEvents(const AccessibilityEvents&) = delete;
     AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
 
@@ -56,6 +57,8 @@ public:
     void Clear() { events_.clear(); }
 
 private:
-    static void Record(QAccessibleEvent& event);
-    static std::vector<Event> events_;
+    void Record(QAccessibleEvent& event);
+
+    std::vector<Event> events_;
+    const tk::ScopedAnnouncementSink sink_;
 };

@@ -4,20 +4,21 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "game_state.h"
 #include "levels.h"
 #include "moves.h"
 #include "new_game.h"
+#include "shuffle_seed.h"
 #include "user_input.h"
 
 void StartGameFromMenu(int levelIndex) {
-    ShuffleSeed = [] { return kReplaySeed; };
     tk::Label* levelItems[] = {Form2->Label6, Form2->Label7, Form2->Label8, Form2->Label9,
                                Form2->Label10};
     if (!Form2->Label11->isVisible()) {
         ClickAt(*Form2, CentreOf(*Form2->Label2));
     }
     ClickAt(*Form2, CentreOf(*levelItems[levelIndex]));
+    // The whole new game, shuffle included, runs inside the click.
+    const ScopedShuffleSeed replay(kReplaySeed);
     ClickAt(*Form2, CentreOf(*Form2->Label11));
 }
 

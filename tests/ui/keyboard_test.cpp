@@ -23,6 +23,7 @@
 #include "program.h"
 #include "program_windows.h"
 #include "recording_pacer.h"
+#include "shuffle_seed.h"
 #include "tile_description.h"
 #include "user_input.h"
 
@@ -147,7 +148,7 @@ TEST_F(MenuKeys, EnterAndSpaceDoWhatAClickOnTheFocusedItemDoes) {
     EXPECT_EQ(pacer.Count(Step::Repaint), 4) << "the start item blinks as for a click";
     EXPECT_EQ(Form2->cursor->Top(), Form2->Label7->Top());
 
-    ShuffleSeed = [] { return kReplaySeed; };
+    const ScopedShuffleSeed replay(kReplaySeed);
     for (int up = 0; up < 3; ++up) {
         PressKey(*Form2, Qt::Key_Up);
     }

@@ -1,20 +1,41 @@
 // The progress window while a new game is shuffled.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "game_driver.h"
-#include "levels.h"
-#include "new_game.h"
 #include "program_windows.h"
 
 namespace {
 
-class ProgressWindow : public ProgramWindows, public testing::WithParamInterface<int> {};
+// The percentages the progress bar shows from one level's shuffle, in order: the bar starts at 0
+// and is repainted once for every percentage it reaches.
+struct ShownProgress {
+    int level;
+    std::vector<int> shown;
+};
+
+void PrintTo(const ShownProgress& c, std::ostream* out) {
+    *out << "level " << c.level;
+}
+
+// Every `step` per cent from `step` to 100.
+std::vector<int> UpTo100By(int step) {
+    std::vector<int> percentages;
+    for (int percent = step; percent <= 100; percent += step) {
+        percentages.push_back(percent);
+    }
+    return percentages;
+}
+
+class ProgressWindow : public ProgramWindows, public testing::WithParamInterface<ShownProgress> {};
 
 TEST_P(ProgressWindow, ShowsTheShuffleAdvancingAndGoesAway) {
-    const int level = GetParam();
+    const ShownProgress& c = GetParam();
     Form2->Show();
     RecordingPacer pacer;
     tk::ScopedPacer scoped(pacer);
@@ -27,23 +48,21 @@ TEST_P(ProgressWindow, ShowsTheShuffleAdvancingAndGoesAway) {
         }
     };
 
-    StartGameFromMenu(level);
+    StartGameFromMenu(c.level);
 
-    const int32_t count = kLevels[level].ShuffleCount;
-    std::vector<int> expected;
-    for (int32_t pick = 1; pick <= count; ++pick) {
-        const int percent = ShufflePercent(pick, count);
-        if (percent != (expected.empty() ? 0 : expected.back())) {
-            expected.push_back(percent);
-        }
-    }
-    EXPECT_EQ(shown, expected) << "one repaint per change of the percentage, none per pick";
-    EXPECT_EQ(shown.back(), 100);
+    EXPECT_EQ(shown, c.shown) << "one repaint per change of the percentage, none per pick";
     EXPECT_TRUE(alwaysOnScreen) << "the progress window and the menu stay up while it runs";
     EXPECT_FALSE(Form3->Visible());
     EXPECT_TRUE(Form1->Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ProgressWindow, testing::Range(0, 5));
+// 50 picks are 2 % each; from 180 picks on a pick is less than 1 %, so the bar passes through
+// every percentage from 1 to 100.
+INSTANTIATE_TEST_SUITE_P(Levels, ProgressWindow,
+                         testing::Values(ShownProgress{0, UpTo100By(2)},
+                                         ShownProgress{1, UpTo100By(1)},
+                                         ShownProgress{2, UpTo100By(1)},
+                                         ShownProgress{3, UpTo100By(1)},
+                                         ShownProgress{4, UpTo100By(1)}));
 
 }  // namespace
