@@ -9,6 +9,10 @@ QFont ToQFont(const Font& font) {
     qfont.setItalic(font.Style.Italic);
     qfont.setUnderline(font.Style.Underline);
     qfont.setStrikeOut(font.Style.StrikeOut);
+    // Every text of the windows is in the face asked for (the Liberation fonts cover Cyrillic):
+    // no search through the system's other fonts for a fallback, which cost several milliseconds
+    // of the first frame.
+    qfont.setStyleStrategy(QFont::NoFontMerging);
     return qfont;
 }
 
