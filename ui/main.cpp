@@ -19,11 +19,10 @@ int main(int argc, char** argv) {
     // Qt takes the first thread that asks for its thread object as its main thread; the decoding
     // thread's file reads must not win that race, or Qt runs its application in the wrong thread.
     QThread::currentThread();
-    // Which set the screens want is known only once Qt has connected to the display, so the
-    // pictures of the first frame in the set they most likely want decode meanwhile on a thread of
-    // their own.
-    std::future<FirstFramePictures> decodingFirstFrame =
-        std::async(std::launch::async, DecodeFirstFramePictures, ExpectedPictureScale());
+    // Which set the screens want is known only once Qt has connected to the display, so the menu's
+    // picture in the set they most likely want decodes meanwhile on a thread of its own.
+    std::future<QImage> decodingMenu =
+        std::async(std::launch::async, DecodeMenuPicture, ExpectedPictureScale());
     // The font configuration the menu's texts need, the largest part of the first frame's work,
     // is read meanwhile too.
     std::future<void> loadingFonts = std::async(std::launch::async, tk::LoadFontConfiguration);
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
     application.SetTitle(ToQString(kApplicationTitle));
 
     try {
-        SetProgramPictures(Pictures(ScreenPictureScale(), decodingFirstFrame.get()));
+        SetProgramPictures(Pictures(ScreenPictureScale(), decodingMenu.get()));
     } catch (const PictureError& error) {
         std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
         QMessageBox::critical(

@@ -24,8 +24,8 @@ QImage DecodeAsset(const QString& name, QSize units, int scale) {
     return image;
 }
 
-std::vector<QImage> DecodeIconSizes(int scale) {
-    std::vector<QImage> sizes;
+QIcon LoadIcon(int scale) {
+    QIcon icon;
     for (const int side : kIconSizes) {
         if (side > kLargestWindowIconUnits * scale) {
             break;
@@ -39,15 +39,7 @@ std::vector<QImage> DecodeIconSizes(int scale) {
         if (image.size() != expected) {
             throw MakePictureError(name, WrongSizeReason(expected, image.size()));
         }
-        sizes.push_back(std::move(image));
-    }
-    return sizes;
-}
-
-QIcon MakeIcon(const std::vector<QImage>& sizes) {
-    QIcon icon;
-    for (const QImage& size : sizes) {
-        icon.addPixmap(QPixmap::fromImage(size));
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -68,24 +60,25 @@ int ScreenPictureScale() {
     return PictureScaleFor(qGuiApp->devicePixelRatio());
 }
 
-FirstFramePictures DecodeFirstFramePictures(int scale) {
-    return {DecodeAsset(kMenuPictureName, kMenuPictureSize, scale), DecodeIconSizes(scale), scale};
+QImage DecodeMenuPicture(int scale) {
+    return DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
 }
 
-Pictures::Pictures(int scale) : Pictures(scale, FirstFramePictures()) {}
+Pictures::Pictures(int scale) : Pictures(scale, QImage()) {}
 
-Pictures::Pictures(int scale, FirstFramePictures decodedAhead)
+Pictures::Pictures(int scale, QImage menuDecodedAhead)
     : scale_(scale),
+      menuBackground_(QPixmap::fromImage(!menuDecodedAhead.isNull() &&
+                                                 menuDecodedAhead.devicePixelRatio() == scale
+                                             ? std::move(menuDecodedAhead)
+                                             : DecodeMenuPicture(scale))),
+      icon_(LoadIcon(scale)),
       resultBackground_{kResultPictureName, kResultPictureSize},
       about_{kAboutPictureName, kAboutPictureSize} {
     for (int tile = 1; tile <= kTileCount; ++tile) {
         tileNormal_[tile - 1] = {TilePictureName(tile, false), QSize(TileSize, TileSize)};
         tileInPlace_[tile - 1] = {TilePictureName(tile, true), QSize(TileSize, TileSize)};
     }
-    FirstFramePictures firstFrame =
-        decodedAhead.Scale == scale ? std::move(decodedAhead) : DecodeFirstFramePictures(scale);
-    menuBackground_ = QPixmap::fromImage(std::move(firstFrame.MenuBackground));
-    icon_ = MakeIcon(firstFrame.IconSizes);
 }
 
 const QPixmap& Pictures::ResultBackground() const {

@@ -7,7 +7,6 @@
 #include <QString>
 #include <array>
 #include <utility>
-#include <vector>
 
 #include "board.h"
 
@@ -36,16 +35,11 @@ int ExpectedPictureScale();
 // whichever it is shown. Needs the application object.
 int ScreenPictureScale();
 
-// What the first frame shows, the menu's background and the window icon's sizes, decoded as
-// images, which needs no application object: the start decodes them while Qt connects to the
-// display.
-struct FirstFramePictures {
-    QImage MenuBackground;
-    std::vector<QImage> IconSizes;
-    int Scale = 0;  // 0 when nothing is decoded
-};
+// The menu's background, the picture of the first frame, decoded as an image: that needs no
+// application object, so the start decodes it while Qt connects to the display. (The icon's PNG
+// files cannot be: Qt's image reader looks up its plugins through the application object.)
 // Throws PictureError naming the picture and the reason.
-FirstFramePictures DecodeFirstFramePictures(int scale);
+QImage DecodeMenuPicture(int scale);
 
 // Every picture of the program at one scale, each carrying that scale as its device pixel ratio
 // so that it covers its size in units on screen.
@@ -60,9 +54,9 @@ class Pictures {
 public:
     // Throws PictureError naming the picture and the reason. Needs the application object.
     explicit Pictures(int scale);
-    // The pictures decoded ahead are used when they are of this scale, else they are decoded again:
-    // a wrong guess of the scale costs time only.
-    Pictures(int scale, FirstFramePictures decodedAhead);
+    // The menu's background decoded ahead is used when it is of this scale, else it is decoded
+    // again: a wrong guess of the scale costs time only.
+    Pictures(int scale, QImage menuDecodedAhead);
 
     int Scale() const { return scale_; }
     const QIcon& Icon() const { return icon_; }  // the window sizes

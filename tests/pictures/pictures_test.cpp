@@ -120,14 +120,13 @@ TEST(PictureSets, TheGuessBeforeConnectingFollowsTheAskedScale) {
     }
 }
 
-// A wrong guess is mended: the first frame's pictures the screens want are decoded after all, a
-// right guess kept.
-TEST(PictureSets, FirstFrameDecodedAheadIsKeptOnlyAtTheWantedScale) {
+// A wrong guess is mended: the menu the screens want is decoded after all, a right guess kept.
+TEST(PictureSets, MenuDecodedAheadIsKeptOnlyAtTheWantedScale) {
     for (const int wanted : kPictureScales) {
         for (const int guessed : kPictureScales) {
             SCOPED_TRACE(testing::Message() << "guessed " << guessed << ", wanted " << wanted);
-            FirstFramePictures ahead = DecodeFirstFramePictures(guessed);
-            const qint64 aheadKey = ahead.MenuBackground.cacheKey();
+            QImage ahead = DecodeMenuPicture(guessed);
+            const qint64 aheadKey = ahead.cacheKey();
             const Pictures used(wanted, std::move(ahead));
             EXPECT_EQ(used.Scale(), wanted);
             EXPECT_EQ(used.MenuBackground().size(), kMenuPictureSize * wanted);
