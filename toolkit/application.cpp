@@ -66,11 +66,11 @@ Application::Application(int& argc, char** argv) {
         PreferWaylandInWaylandSessions();
         qt_ = std::make_unique<QtApplication>(argc, argv);
     }
+    fonts_.ListFontsOnceConfigured();
     qt_->setQuitOnLastWindowClosed(false);
     // Animations pause a millisecond per step; the kernel's default slack of 50 µs per sleep
     // would stretch every slide by a twentieth.
     prctl(PR_SET_TIMERSLACK, 1UL);
-    InstallFontSubstitutes();
     InstallAccessibility();
     QApplication::setFont(ToQFont(Font{}));
 
@@ -97,6 +97,7 @@ Application::Application(int& argc, char** argv) {
 }
 
 Application::~Application() {
+    fonts_.Wait();  // Qt's font list is made through the application object
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
     signalNotifier_.reset();
@@ -155,6 +156,8 @@ int Application::Run() {
     if (Form* main = MainForm()) {
         main->Show();
     }
+    // The window's way to the screen overlaps the end of the fonts' preparation.
+    fonts_.Wait();
     return QApplication::exec();
 }
 

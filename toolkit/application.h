@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "font_preparation.h"
 #include "form.h"
 
 class QSocketNotifier;
@@ -54,6 +55,8 @@ private:
     class QtApplication;
 
     std::unique_ptr<QtApplication> qt_;
+    // Started before Qt connects to the display, done before the main form's first paint.
+    FontPreparation fonts_;
     std::vector<std::unique_ptr<Form>> forms_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
 };

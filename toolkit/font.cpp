@@ -2,8 +2,22 @@
 
 namespace tk {
 
+namespace {
+
+// Arial's metric twin, which also stands for the old bitmap sans and covers Cyrillic.
+const QString& FaceOnLinux(const QString& name) {
+    static const QString metricTwin = QStringLiteral("Liberation Sans");
+    return name == QLatin1String("Arial") || name == QLatin1String("MS Sans Serif") ? metricTwin
+                                                                                    : name;
+}
+
+}  // namespace
+
 QFont ToQFont(const Font& font) {
-    QFont qfont(font.Name);
+    // Asked for by the face a Linux desktop has: a face Qt does not find sends it through a
+    // search of the fallbacks before it reads its substitutes, several milliseconds of the
+    // first frame.
+    QFont qfont(FaceOnLinux(font.Name));
     qfont.setPixelSize(font.Height);
     qfont.setBold(font.Style.Bold);
     qfont.setItalic(font.Style.Italic);
@@ -14,12 +28,6 @@ QFont ToQFont(const Font& font) {
     // of the first frame.
     qfont.setStyleStrategy(QFont::NoFontMerging);
     return qfont;
-}
-
-void InstallFontSubstitutes() {
-    const QString metricTwin = QStringLiteral("Liberation Sans");
-    QFont::insertSubstitution(QStringLiteral("Arial"), metricTwin);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), metricTwin);
 }
 
 }  // namespace tk

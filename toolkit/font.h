@@ -25,10 +25,8 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
+// The face a Linux desktop has for it: Arial and the old bitmap sans become Arial's metric twin
+// Liberation Sans.
 QFont ToQFont(const Font& font);
-
-// Maps the faces the windows ask for onto faces a Linux desktop has: Arial onto its metric twin
-// Liberation Sans, and the old bitmap sans onto the same face, which also covers Cyrillic.
-void InstallFontSubstitutes();
 
 }  // namespace tk

@@ -4,7 +4,6 @@
 #include <future>
 
 #include "application.h"
-#include "font_configuration.h"
 #include "jpeg_decoder.h"
 #include "product.h"
 #include "program.h"
@@ -23,9 +22,6 @@ int main(int argc, char** argv) {
     // picture in the set they most likely want decodes meanwhile on a thread of its own.
     std::future<QImage> decodingMenu =
         std::async(std::launch::async, DecodeMenuPicture, ExpectedPictureScale());
-    // The font configuration the menu's texts need, the largest part of the first frame's work,
-    // is read meanwhile too.
-    std::future<void> loadingFonts = std::async(std::launch::async, tk::LoadFontConfiguration);
     tk::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvadrelka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRELKA_VERSION));
@@ -43,6 +39,5 @@ int main(int argc, char** argv) {
     }
     application.SetIcon(ProgramPictures().Icon());
     CreateWindows(application);
-    loadingFonts.get();  // read once, not again by Qt's first text beside it
     return application.Run();
 }

@@ -1,6 +1,8 @@
-// Every text stays in the face it is drawn in, since no other font stands in for a missing
-// character: one that the face lacks would show as an empty box.
+// Every text is drawn in Liberation Sans, Arial's metric twin, which the windows' faces are
+// mapped onto, and stays in it, since no other font stands in for a missing character: one that
+// the face lacks would show as an empty box.
 #include <gtest/gtest.h>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include "Unit2.h"
@@ -16,6 +18,7 @@ namespace {
 using FontsTest = ProgramWindows;
 
 void ExpectCovered(const QFont& font, const QString& text, const QString& where) {
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans")) << where.toStdString();
     const QFontMetrics metrics(font);
     for (const QChar character : text) {
         EXPECT_TRUE(metrics.inFont(character))
@@ -24,7 +27,7 @@ void ExpectCovered(const QFont& font, const QString& text, const QString& where)
     }
 }
 
-TEST_F(FontsTest, EveryTextOfEveryWindowIsInItsFace) {
+TEST_F(FontsTest, EveryTextOfEveryWindowIsInLiberationSansWhichCoversIt) {
     RecordingPacer pacer;
     tk::ScopedPacer scopedPacer(pacer);
     Form2->Show();

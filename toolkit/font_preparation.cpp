@@ -1,0 +1,39 @@
+#include "font_preparation.h"
+
+#include <fontconfig/fontconfig.h>
+#include <QFontDatabase>
+
+namespace tk {
+
+namespace {
+
+void ReadFontConfiguration() {
+    // A failure here is not ours to report: Qt asks again and says what it finds.
+    FcInit();
+}
+
+}  // namespace
+
+FontPreparation::FontPreparation() : work_(std::async(std::launch::async, ReadFontConfiguration)) {}
+
+FontPreparation::~FontPreparation() {
+    Wait();
+}
+
+void FontPreparation::ListFontsOnceConfigured() {
+    // Qt's font database may be asked from any thread; the GUI thread's first text finds it full.
+    work_ = std::async(std::launch::async, [configuration = std::move(work_)]() mutable {
+        if (configuration.valid()) {
+            configuration.wait();
+        }
+        QFontDatabase::families();
+    });
+}
+
+void FontPreparation::Wait() {
+    if (work_.valid()) {
+        work_.wait();
+    }
+}
+
+}  // namespace tk
