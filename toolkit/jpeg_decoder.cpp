@@ -111,18 +111,6 @@ struct Decompressor {
 
 }  // namespace
 
-PictureError MakePictureError(const QString& name, const QString& reason) {
-    return PictureError(QStringLiteral("%1: %2").arg(name, reason).toStdString());
-}
-
-QString WrongSizeReason(QSize expected, QSize found) {
-    return QStringLiteral("expected %1×%2, found %3×%4")
-        .arg(expected.width())
-        .arg(expected.height())
-        .arg(found.width())
-        .arg(found.height());
-}
-
 QImage DecodeJpeg(QByteArrayView data, const QString& name, QSize expectedSize) {
     if (data.isEmpty()) {
         throw MakePictureError(name, QStringLiteral("no data"));
@@ -142,12 +130,10 @@ QImage DecodeJpeg(QByteArrayView data, const QString& name, QSize expectedSize) 
     if (expectedSize.isValid() && size != expectedSize) {
         throw MakePictureError(name, WrongSizeReason(expectedSize, size));
     }
-    const bool withinLimit = qint64{size.width()} * size.height() <= kMaxJpegPixels;
+    const bool withinLimit = qint64{size.width()} * size.height() <= kMaxPicturePixels;
     QImage image = withinLimit ? QImage(size, kDecodedFormat) : QImage();
     if (image.isNull()) {
-        throw MakePictureError(name, QStringLiteral("%1×%2 is too large to hold in memory")
-                                         .arg(size.width())
-                                         .arg(size.height()));
+        throw MakePictureError(name, TooLargeReason(size));
     }
     if (!ReadPixels(&decompressor.info, &decompressor.trap, image.bits(), image.bytesPerLine())) {
         throw MakePictureError(name, ReasonFor(decompressor.trap));

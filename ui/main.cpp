@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
     // Qt takes the first thread that asks for its thread object as its main thread; the decoding
     // thread's file reads must not win that race, or Qt runs its application in the wrong thread.
     QThread::currentThread();
-    // Which set the screens want is known only once Qt has connected to the display, so the menu's
-    // picture in the set they most likely want decodes meanwhile on a thread of its own.
-    std::future<QImage> decodingMenu =
-        std::async(std::launch::async, DecodeMenuPicture, ExpectedPictureScale());
+    // Which set the screens want is known only once Qt has connected to the display, so the first
+    // frame's pictures in the set they most likely want decode meanwhile on a thread of their own.
+    std::future<FirstFramePictures> decodingFirstFrame =
+        std::async(std::launch::async, DecodeFirstFramePictures, ExpectedPictureScale());
     tk::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvadrelka"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRELKA_VERSION));
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     application.SetTitle(ToQString(kApplicationTitle));
 
     try {
-        SetProgramPictures(Pictures(ScreenPictureScale(), decodingMenu.get()));
+        SetProgramPictures(Pictures(ScreenPictureScale(), decodingFirstFrame.get()));
     } catch (const PictureError& error) {
         std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
         QMessageBox::critical(

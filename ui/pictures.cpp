@@ -6,6 +6,7 @@
 
 #include "asset_names.h"
 #include "jpeg_decoder.h"
+#include "png_decoder.h"
 
 namespace {
 
@@ -24,22 +25,22 @@ QImage DecodeAsset(const QString& name, QSize units, int scale) {
     return image;
 }
 
-QIcon LoadIcon(int scale) {
-    QIcon icon;
+std::vector<QImage> DecodeIcon(int scale) {
+    std::vector<QImage> sizes;
     for (const int side : kIconSizes) {
         if (side > kLargestWindowIconUnits * scale) {
             break;
         }
         const QString name = IconPictureName(side);
-        QImage image;
-        if (!image.loadFromData(ReadAsset(name), "PNG")) {
-            throw MakePictureError(name, QStringLiteral("not a readable PNG file"));
-        }
-        const QSize expected(side, side);
-        if (image.size() != expected) {
-            throw MakePictureError(name, WrongSizeReason(expected, image.size()));
-        }
-        icon.addPixmap(QPixmap::fromImage(image));
+        sizes.push_back(DecodePng(ReadAsset(name), name, QSize(side, side)));
+    }
+    return sizes;
+}
+
+QIcon MakeIcon(const std::vector<QImage>& sizes) {
+    QIcon icon;
+    for (const QImage& size : sizes) {
+        icon.addPixmap(QPixmap::fromImage(size));
     }
     return icon;
 }
@@ -60,21 +61,20 @@ int ScreenPictureScale() {
     return PictureScaleFor(qGuiApp->devicePixelRatio());
 }
 
-QImage DecodeMenuPicture(int scale) {
-    return DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
+FirstFramePictures DecodeFirstFramePictures(int scale) {
+    return {scale, DecodeAsset(kMenuPictureName, kMenuPictureSize, scale), DecodeIcon(scale)};
 }
 
-Pictures::Pictures(int scale) : Pictures(scale, QImage()) {}
+Pictures::Pictures(int scale) : Pictures(scale, DecodeFirstFramePictures(scale)) {}
 
-Pictures::Pictures(int scale, QImage menuDecodedAhead)
+Pictures::Pictures(int scale, FirstFramePictures decodedAhead)
     : scale_(scale),
-      menuBackground_(QPixmap::fromImage(!menuDecodedAhead.isNull() &&
-                                                 menuDecodedAhead.devicePixelRatio() == scale
-                                             ? std::move(menuDecodedAhead)
-                                             : DecodeMenuPicture(scale))),
-      icon_(LoadIcon(scale)),
       resultBackground_{kResultPictureName, kResultPictureSize},
       about_{kAboutPictureName, kAboutPictureSize} {
+    FirstFramePictures firstFrame =
+        decodedAhead.Scale == scale ? std::move(decodedAhead) : DecodeFirstFramePictures(scale);
+    menuBackground_ = QPixmap::fromImage(std::move(firstFrame.MenuBackground));
+    icon_ = MakeIcon(firstFrame.Icon);
     for (int tile = 1; tile <= kTileCount; ++tile) {
         tileNormal_[tile - 1] = {TilePictureName(tile, false), QSize(TileSize, TileSize)};
         tileInPlace_[tile - 1] = {TilePictureName(tile, true), QSize(TileSize, TileSize)};

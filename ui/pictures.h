@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "board.h"
 
@@ -35,11 +36,16 @@ int ExpectedPictureScale();
 // whichever it is shown. Needs the application object.
 int ScreenPictureScale();
 
-// The menu's background, the picture of the first frame, decoded as an image: that needs no
-// application object, so the start decodes it while Qt connects to the display. (The icon's PNG
-// files cannot be: Qt's image reader looks up its plugins through the application object.)
+// What the first frame shows, the menu's background and the window icon's pictures (the window
+// sizes, smallest first), decoded as images at one scale. That needs no application object, so the
+// start decodes them while Qt connects to the display.
+struct FirstFramePictures {
+    int Scale;
+    QImage MenuBackground;
+    std::vector<QImage> Icon;
+};
 // Throws PictureError naming the picture and the reason.
-QImage DecodeMenuPicture(int scale);
+FirstFramePictures DecodeFirstFramePictures(int scale);
 
 // Every picture of the program at one scale, each carrying that scale as its device pixel ratio
 // so that it covers its size in units on screen.
@@ -54,9 +60,9 @@ class Pictures {
 public:
     // Throws PictureError naming the picture and the reason. Needs the application object.
     explicit Pictures(int scale);
-    // The menu's background decoded ahead is used when it is of this scale, else it is decoded
-    // again: a wrong guess of the scale costs time only.
-    Pictures(int scale, QImage menuDecodedAhead);
+    // The first frame's pictures decoded ahead are used when they are of this scale, else they
+    // are decoded again: a wrong guess of the scale costs time only.
+    Pictures(int scale, FirstFramePictures decodedAhead);
 
     int Scale() const { return scale_; }
     const QIcon& Icon() const { return icon_; }  // the window sizes

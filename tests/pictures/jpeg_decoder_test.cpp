@@ -255,7 +255,7 @@ QByteArray WithClaimedSize(QSize size) {
 
 // A picture exactly at the limit, as wide as any a window could show.
 constexpr int kWidthAtLimit = 4096;
-const QSize kSizeAtLimit(kWidthAtLimit, static_cast<int>(kMaxJpegPixels / kWidthAtLimit));
+const QSize kSizeAtLimit(kWidthAtLimit, static_cast<int>(kMaxPicturePixels / kWidthAtLimit));
 
 struct ClaimedSize {
     const char* Name;
@@ -270,7 +270,7 @@ class OversizedJpeg : public ::testing::TestWithParam<ClaimedSize> {};
 
 TEST_P(OversizedJpeg, IsRejectedAsTooLarge) {
     const QSize size = GetParam().Size;
-    ASSERT_GT(qint64{size.width()} * size.height(), kMaxJpegPixels);
+    ASSERT_GT(qint64{size.width()} * size.height(), kMaxPicturePixels);
     const std::string dimensions =
         std::to_string(size.width()) + "×" + std::to_string(size.height());
     EXPECT_TRUE(FailsWith(WithClaimedSize(size), dimensions + " is too large to hold in memory"));

@@ -120,18 +120,20 @@ TEST(PictureSets, TheGuessBeforeConnectingFollowsTheAskedScale) {
     }
 }
 
-// A wrong guess is mended: the menu the screens want is decoded after all, a right guess kept.
-TEST(PictureSets, MenuDecodedAheadIsKeptOnlyAtTheWantedScale) {
+// A wrong guess is mended: the first frame's pictures the screens want are decoded after all, a
+// right guess kept.
+TEST(PictureSets, FirstFrameDecodedAheadIsKeptOnlyAtTheWantedScale) {
     for (const int wanted : kPictureScales) {
         for (const int guessed : kPictureScales) {
             SCOPED_TRACE(testing::Message() << "guessed " << guessed << ", wanted " << wanted);
-            QImage ahead = DecodeMenuPicture(guessed);
-            const qint64 aheadKey = ahead.cacheKey();
+            FirstFramePictures ahead = DecodeFirstFramePictures(guessed);
+            const qint64 aheadKey = ahead.MenuBackground.cacheKey();
             const Pictures used(wanted, std::move(ahead));
             EXPECT_EQ(used.Scale(), wanted);
             EXPECT_EQ(used.MenuBackground().size(), kMenuPictureSize * wanted);
             EXPECT_EQ(used.MenuBackground().devicePixelRatio(), wanted);
             EXPECT_EQ(used.MenuBackground().toImage().cacheKey() == aheadKey, guessed == wanted);
+            EXPECT_EQ(used.Icon().availableSizes().contains(QSize(128, 128)), wanted == 2);
         }
     }
 }
