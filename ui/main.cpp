@@ -2,9 +2,12 @@
 #include <QThread>
 #include <cstdio>
 #include <future>
+#include <memory>
+#include <utility>
 
 #include "application.h"
 #include "font_configuration.h"
+#include "game_state.h"
 #include "jpeg_decoder.h"
 #include "product.h"
 #include "program.h"
@@ -32,17 +35,17 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KVADRELKA_APP_ID));
     application.SetTitle(ToQString(kApplicationTitle));
 
+    std::shared_ptr<const Pictures> pictures;
     try {
-        SetProgramPictures(Pictures(ScreenPictureScale(), decodingMenu.get()));
+        pictures = std::make_shared<const Pictures>(ScreenPictureScale(), decodingMenu.get());
     } catch (const PictureError& error) {
-        std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
+        ReportPictureError(error);
         QMessageBox::critical(
             nullptr, tk::Application::Title(),
             QStringLiteral("Не удалось загрузить картинку: %1").arg(error.what()));
         return 1;
     }
-    application.SetIcon(ProgramPictures().Icon());
-    CreateWindows(application);
+    CreateWindows(application, std::move(pictures), GameBoard, Session);
     loadingFonts.get();  // read once, not again by Qt's first text beside it
     return application.Run();
 }

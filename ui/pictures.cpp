@@ -60,6 +60,10 @@ int ScreenPictureScale() {
     return PictureScaleFor(qGuiApp->devicePixelRatio());
 }
 
+void ReportPictureError(const PictureError& error) {
+    std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
+}
+
 QImage DecodeMenuPicture(int scale) {
     return DecodeAsset(kMenuPictureName, kMenuPictureSize, scale);
 }
@@ -112,7 +116,7 @@ const QPixmap& Pictures::Decoded(const OnDemand& picture) const {
         try {
             picture.Decoded = QPixmap::fromImage(DecodeAsset(picture.Name, picture.Units, scale_));
         } catch (const PictureError& error) {
-            std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
+            ReportPictureError(error);
         }
     }
     return picture.Decoded;

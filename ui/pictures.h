@@ -10,6 +10,8 @@
 
 #include "board.h"
 
+class PictureError;
+
 // Picture sizes the windows are laid out around, in the windows' units (device-independent
 // pixels): the same at every scale.
 inline constexpr int TileSize = 109;  // also the pitch of the board grid
@@ -40,6 +42,9 @@ int ScreenPictureScale();
 // files cannot be: Qt's image reader looks up its plugins through the application object.)
 // Throws PictureError naming the picture and the reason.
 QImage DecodeMenuPicture(int scale);
+
+// Says on standard error that a picture cannot be loaded, and why.
+void ReportPictureError(const PictureError& error);
 
 // Every picture of the program at one scale, each carrying that scale as its device pixel ratio
 // so that it covers its size in units on screen.
