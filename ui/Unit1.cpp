@@ -11,6 +11,7 @@
 #include "moves.h"
 #include "new_game.h"
 #include "pacing.h"
+#include "picture_sizes.h"
 #include "product.h"
 #include "qt_text.h"
 #include "screen.h"

@@ -4,6 +4,7 @@
 #include "Unit5.h"
 #include "colours.h"
 #include "pacing.h"
+#include "picture_sizes.h"
 #include "product.h"
 #include "qt_text.h"
 #include "screen.h"

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "colours.h"
+#include "picture_sizes.h"
 #include "screen.h"
 #include "text_items.h"
 

@@ -4,8 +4,13 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "asset_names.h"
+#include "asset_path.h"
 #include "jpeg_decoder.h"
+#include "picture_files.h"
+#include "picture_sizes.h"
+
+static_assert(kTilePictureNames.size() == kTileCount && kHomeTilePictureNames.size() == kTileCount,
+              "every tile has its two pictures");
 
 namespace {
 
