@@ -1,6 +1,6 @@
 # The product's facts, each named once. The build reads them here; the program's code reads them
-# from the headers the engine's build makes of them (engine/product.h.in, engine/levels.h.in) and,
-# for the icon's sides, from a compile definition. Read before project(), whose version it gives.
+# from the headers the build makes of them (engine/product.h.in, engine/levels.h.in and, for the
+# icon's sides, assets/picture_files.h.in). Read before project(), whose version it gives.
 
 set(KVADRELKA_PRODUCT_NAME "Квадрелька")
 # The version as the program's title shows it, and as the files and the package carry it.
@@ -23,11 +23,11 @@ set(KVADRELKA_LEVEL_CLICKS 50 180 500 5000 10000)
 
 # One reverse-DNS id names the desktop entry, the icon and the AppStream metadata alike.
 set(KVADRELKA_APP_ID org.example.kvadrelka)
-# The icon's sides, as drawn into assets/: every one is installed for the desktop, while the
-# program itself carries only the ones a window's frame and task bar use, up to twice 64 px for a
-# screen at 2 ×.
+# The icon's sides, smallest first, as drawn into assets/: every one is installed for the desktop,
+# while the program itself carries only the ones a window's frame and task bar use, up to 64 units
+# (64 px at 1 ×, 128 px at 2 ×).
 set(KVADRELKA_ICON_SIZES 16 24 32 48 64 128 256 512)
-set(KVADRELKA_WINDOW_ICON_SIZES 16 24 32 48 64 128)
+set(KVADRELKA_LARGEST_WINDOW_ICON_UNITS 64)
 
 # The texts made of the facts above.
 set(KVADRELKA_APPLICATION_TITLE "${KVADRELKA_PRODUCT_NAME} ${KVADRELKA_SHOWN_VERSION}")
@@ -38,6 +38,3 @@ string(JOIN " " KVADRELKA_ABOUT_CONTACT ${KVADRELKA_HOMEPAGE_HOST} ${KVADRELKA_O
        "Email: ${KVADRELKA_EMAIL}" "ICQ: ${KVADRELKA_MESSENGER_NUMBER}")
 set(KVADRELKA_HOMEPAGE "https://${KVADRELKA_HOMEPAGE_HOST}/")
 set(KVADRELKA_MAINTAINER "${KVADRELKA_DEVELOPER_NAME} <${KVADRELKA_EMAIL}>")
-# The icon's sides as C++ reads them, for every target that includes the pictures' sizes.
-string(JOIN "," icon_sides ${KVADRELKA_ICON_SIZES})
-set(KVADRELKA_ICON_SIZES_DEFINITION "KVADRELKA_ICON_SIZES=${icon_sides}")

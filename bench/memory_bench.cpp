@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "Unit2.h"
 #include "Unit4.h"
 #include "application.h"
 #include "game_driver.h"
+#include "game_state.h"
 #include "levels.h"
 #include "pacing.h"
 #include "program.h"
@@ -67,8 +69,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: memory_bench [GAMES], GAMES at least 2\n");
         return 2;
     }
-    SetProgramPictures(Pictures(ScreenPictureScale()));
-    CreateWindows(application);
+    CreateWindows(application, std::make_shared<const Pictures>(ScreenPictureScale()), GameBoard,
+                  Session);
     NoPauses pacer;
     tk::ScopedPacer scopedPacer(pacer);
     Form2->Show();

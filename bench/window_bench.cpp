@@ -5,9 +5,11 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "Unit2.h"
 #include "application.h"
+#include "game_state.h"
 #include "program.h"
 
 double MedianMs(std::vector<double> samples) {
@@ -37,8 +39,8 @@ bool DisplayAvailable(const char* benchmark) {
 }
 
 bool StartProgramWindows(tk::Application& application, const char* benchmark) {
-    SetProgramPictures(Pictures(ScreenPictureScale()));
-    CreateWindows(application);
+    CreateWindows(application, std::make_shared<const Pictures>(ScreenPictureScale()), GameBoard,
+                  Session);
     Form2->Show();
     if (!WaitUntilExposed(*Form2)) {
         std::fprintf(stderr, "%s: the menu never came on screen\n", benchmark);

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "jpeg_decoder.h"
-#include "pictures.h"
+#include "picture_sizes.h"
 
 namespace {
 

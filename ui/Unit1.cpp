@@ -5,16 +5,14 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "Unit4.h"
 #include "accessibility.h"
 #include "colours.h"
 #include "confirm_dialog.h"
-#include "game_state.h"
 #include "moves.h"
 #include "new_game.h"
 #include "pacing.h"
+#include "picture_sizes.h"
 #include "product.h"
-#include "program.h"
 #include "qt_text.h"
 #include "screen.h"
 #include "shuffle_seed.h"
@@ -83,7 +81,7 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
         view->SetFocusable(true);
         view->SetFocusColour(tk::clPurple);
         view->setAccessibleName(QString::number(tile));
-        view->Description = [tile] { return TileDescription(GameBoard, tile); };
+        view->Description = [this, tile] { return TileDescription(*board_, tile); };
         label[tile - 1] = view;
     }
 
@@ -100,19 +98,16 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
     OnShow = [this] { FormShow(); };
     OnClose = [this](tk::CloseAction& action) { FormClose(action); };
     OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
-    Session.OnMovesText = [this](const std::u16string& text) {
-        StatusBar1->SetPanelText(MovesPanel, ToQString(text));
-    };
-    Session.OnSolved = [this] {
-        Form4->Show();
-        Hide();
-    };
     setObjectName(QStringLiteral("Form1"));
 }
 
-TForm1::~TForm1() {
-    Session.OnMovesText = nullptr;
-    Session.OnSolved = nullptr;
+void TForm1::SetGame(Board& board, GameSession& session) {
+    board_ = &board;
+    session_ = &session;
+}
+
+void TForm1::SetPictures(std::shared_ptr<const Pictures> pictures) {
+    pictures_ = std::move(pictures);
 }
 
 // The tile pictures are decoded at the first game, before its shuffle: until then only the menu
@@ -121,10 +116,9 @@ void TForm1::HoldTilePictures() {
     if (!Image[0]->Picture().isNull()) {
         return;
     }
-    const Pictures& pictures = ProgramPictures();
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-        Image[tile - 1]->SetPicture(pictures.Tile(tile, false));
-        Image[kTileCount + tile - 1]->SetPicture(pictures.Tile(tile, true));
+        Image[tile - 1]->SetPicture(pictures_->Tile(tile, false));
+        Image[kTileCount + tile - 1]->SetPicture(pictures_->Tile(tile, true));
         TileView(tile).SetPicture(Image[kTileCount + tile - 1]->Picture());
     }
 }
@@ -137,13 +131,13 @@ void TForm1::SizeTiles() {
 
 void TForm1::PlaceTiles() {
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-        TileView(tile).move(CellCorner(GameBoard.TilePos[tile]));
+        TileView(tile).move(CellCorner(board_->TilePos[tile]));
     }
-    CommitMove(GameBoard, Session);
+    CommitMove(*board_, *session_);
 }
 
 void TForm1::ShowTilePicture(int32_t tile) {
-    const int holder = HomeHoldsTile(GameBoard, tile) ? kTileCount + tile - 1 : tile - 1;
+    const int holder = HomeHoldsTile(*board_, tile) ? kTileCount + tile - 1 : tile - 1;
     TileView(tile).SetPicture(Image[holder]->Picture());
 }
 
@@ -151,15 +145,15 @@ void TForm1::ShowTilePicture(int32_t tile) {
 // still on screen and the progress window shows how far the shuffle has come.
 void TForm1::FormShow() {
     HoldTilePictures();
-    BeginNewGame(Session, Form2->MenuAnimation);
+    BeginNewGame(*session_, Form2->MenuAnimation);
     // A game won before its first clock tick must not show the last game's time.
     StatusBar1->SetPanelText(ClockPanel, ToQString(ClockText(0)));
     SetCaption(ToQString(kProgramVersionTitle) + ' ' + ToQString(kCreditLine));
-    ResetBanner(Session);
+    ResetBanner(*session_);
     Timer2.SetInterval(0);
     const int32_t count = Form2->ShuffleCount;
     SizeTiles();
-    ResetToSolved(GameBoard, Session);
+    ResetToSolved(*board_, *session_);
     PlaceTiles();
 
     Form3->ProgressBar1->SetPosition(0);
@@ -169,7 +163,7 @@ void TForm1::FormShow() {
         [](int32_t percent) { Form3->ProgressBar1->SetPosition(percent); }, ShuffleSeed());
     Form3->Close();
 
-    StartPlay(Session);
+    StartPlay(*session_);
     tk::CentreOnScreen(*this);
     Timer1.SetInterval(1000);
     Timer2.SetInterval(500);
@@ -182,25 +176,25 @@ void TForm1::FormShow() {
 }
 
 void TForm1::LabelClick(int32_t tile) {
-    const MoveDir dir = TryMoveTile(GameBoard, tile);
+    const MoveDir dir = TryMoveTile(*board_, tile);
     if (dir == MoveDir::None) {
         return;
     }
     tk::ImageView& view = TileView(tile);
     const QPoint step = UnitStep(dir);
-    if (Session.TileAnimation) {
+    if (session_->TileAnimation) {
         for (int i = 0; i < kSlideSteps; ++i) {
             view.move(view.pos() + step * kSlideStep);
             tk::RepaintNow(*this);
-            tk::SleepMs(Session.StepDelayMs);
+            tk::SleepMs(session_->StepDelayMs);
         }
         view.move(view.pos() + step);
     } else {
         view.move(view.pos() + step * TileSize);
     }
-    CommitMove(GameBoard, Session);
+    CommitMove(*board_, *session_);
     ShowTilePicture(tile);
-    if (Session.GameRunning && tk::ScreenReaderListening()) {
+    if (session_->GameRunning && tk::ScreenReaderListening()) {
         AnnounceBoardChange();
     }
 }
@@ -255,9 +249,9 @@ bool TForm1::FormKeyDown(tk::Key key) {
 // so a screen reader says which tile moved and where it stands now.
 void TForm1::SlideTileToward(MoveDir dir) {
     const QPoint back = -UnitStep(dir);
-    const CellPos from{GameBoard.EmptyPos.Col + back.x(), GameBoard.EmptyPos.Row + back.y()};
+    const CellPos from{board_->EmptyPos.Col + back.x(), board_->EmptyPos.Row + back.y()};
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-        if (GameBoard.TilePos[tile] == from) {
+        if (board_->TilePos[tile] == from) {
             TileView(tile).Click();
             if (Visible()) {
                 SetFocusedControl(&TileView(tile));
@@ -277,9 +271,9 @@ void TForm1::FormClose(tk::CloseAction& action) {
 }
 
 void TForm1::Timer1Timer() {
-    StatusBar1->SetPanelText(ClockPanel, ToQString(ClockTick(Session)));
+    StatusBar1->SetPanelText(ClockPanel, ToQString(ClockTick(*session_)));
 }
 
 void TForm1::Timer2Timer() {
-    StatusBar1->SetPanelText(BannerPanel, ToQString(RotateBanner(Session)));
+    StatusBar1->SetPanelText(BannerPanel, ToQString(RotateBanner(*session_)));
 }

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "board.h"
 #include "form.h"
+#include "game_session.h"
 #include "image_view.h"
 #include "keys.h"
+#include "pictures.h"
 #include "status_bar.h"
 #include "timer.h"
 
@@ -16,7 +19,11 @@
 class TForm1 : public tk::Form {
 public:
     TForm1();
-    ~TForm1() override;
+
+    // The game the window plays and the pictures it shows its tiles with, handed in before the
+    // window is first shown.
+    void SetGame(Board& board, GameSession& session);
+    void SetPictures(std::shared_ptr<const Pictures> pictures);
 
     // The index of each panel of StatusBar1, left to right.
     enum PanelIndex { BannerPanel, ClockPanel, MovesPanel };
@@ -64,6 +71,10 @@ private:
     tk::ImageView& TileView(int32_t tile) { return *label[tile - 1]; }
     std::vector<QWidget*> TilesInReadingOrder() const;
     void AnnounceBoardChange();
+
+    Board* board_ = nullptr;
+    GameSession* session_ = nullptr;
+    std::shared_ptr<const Pictures> pictures_;
 };
 
 extern TForm1* Form1;

@@ -4,8 +4,8 @@
 #include "Unit5.h"
 #include "colours.h"
 #include "pacing.h"
+#include "picture_sizes.h"
 #include "product.h"
-#include "program.h"
 #include "qt_text.h"
 #include "screen.h"
 #include "text_items.h"
@@ -47,12 +47,12 @@ QRect LevelItemBox(int level) {
 TForm2::TForm2() : tk::Form(tk::Border::None) {
     setObjectName(QStringLiteral("Form2"));
     SetCaption(QStringLiteral("Добро пожаловать!"));
-    SetIcon(ProgramPictures().Icon());
 
     Image1 = new tk::ImageView(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetAutoSize(true);
-    Image1->SetPicture(ProgramPictures().MenuBackground());
+    // Its picture comes from SetPictures; the window is laid out around the picture's size.
+    Image1->resize(kMenuPictureSize);
     Image1->SetAccessibleRole(QAccessible::NoRole);
 
     Label1 = AddCentredLabel(this, "Label1", {120, 140, 153, 53}, QStringLiteral("МЕНЮ"),
@@ -108,6 +108,11 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
 
     OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
     FormCreate();
+}
+
+void TForm2::SetPictures(const Pictures& pictures) {
+    SetIcon(pictures.Icon());
+    Image1->SetPicture(pictures.MenuBackground());
 }
 
 void TForm2::FormCreate() {

@@ -9,6 +9,7 @@
 #include "keys.h"
 #include "label.h"
 #include "levels.h"
+#include "pictures.h"
 #include "text_items.h"
 
 // The main menu: a borderless picture with text items laid over it. The items light up under the
@@ -17,6 +18,9 @@
 class TForm2 : public tk::Form {
 public:
     TForm2();
+
+    // Its icon and background, handed in before the window is first shown.
+    void SetPictures(const Pictures& pictures);
 
     // Read by the game window at every new game.
     bool MenuAnimation = false;

@@ -1,9 +1,11 @@
 #include "Unit4.h"
 
+#include <utility>
+
 #include "Unit1.h"
 #include "Unit2.h"
 #include "colours.h"
-#include "program.h"
+#include "picture_sizes.h"
 #include "screen.h"
 #include "text_items.h"
 
@@ -47,13 +49,17 @@ TForm4::TForm4()
     FormCreate();
 }
 
+void TForm4::SetPictures(std::shared_ptr<const Pictures> pictures) {
+    pictures_ = std::move(pictures);
+}
+
 void TForm4::FormCreate() {
     SetClientSize(Image1->Width(), Image1->Height());
     tk::CentreOnScreen(*this);
 }
 
 void TForm4::FormShow() {
-    Image1->SetPicture(ProgramPictures().ResultBackground());
+    Image1->SetPicture(pictures_->ResultBackground());
     Label8->SetCaption(Form1->StatusBar1->PanelText(TForm1::MovesPanel).mid(kStatusCaptionLength));
     Label9->SetCaption(Form1->StatusBar1->PanelText(TForm1::ClockPanel).mid(kStatusCaptionLength));
 }

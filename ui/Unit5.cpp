@@ -1,8 +1,9 @@
 #include "Unit5.h"
 
+#include <utility>
+
 #include "colours.h"
 #include "product.h"
-#include "program.h"
 #include "qt_text.h"
 #include "screen.h"
 
@@ -21,7 +22,6 @@ tk::Font SansSerif(int height, tk::FontStyles style, const QColor& colour) {
 TForm5::TForm5() : tk::Form(tk::Border::Single) {
     setObjectName(QStringLiteral("Form5"));
     SetCaption(QStringLiteral("Об Авторе..."));
-    SetIcon(ProgramPictures().Icon());
     SetClientSize(659, 364);
     SetColour(tk::clNavy);
 
@@ -41,8 +41,13 @@ TForm5::TForm5() : tk::Form(tk::Border::Single) {
                       SansSerif(17, {.Bold = true}, tk::clYellow), tk::HAlign::Centre);
     OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
     // The picture is decoded when the window is first shown, not at the program's start.
-    OnShow = [this] { Image1->SetPicture(ProgramPictures().About()); };
+    OnShow = [this] { Image1->SetPicture(pictures_->About()); };
     FormCreate();
+}
+
+void TForm5::SetPictures(std::shared_ptr<const Pictures> pictures) {
+    pictures_ = std::move(pictures);
+    SetIcon(pictures_->Icon());
 }
 
 void TForm5::FormCreate() {

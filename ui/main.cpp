@@ -2,9 +2,12 @@
 #include <QThread>
 #include <cstdio>
 #include <future>
+#include <memory>
+#include <utility>
 
 #include "application.h"
-#include "jpeg_decoder.h"
+#include "game_state.h"
+#include "picture_error.h"
 #include "product.h"
 #include "program.h"
 #include "qt_text.h"
@@ -28,16 +31,16 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KVADRELKA_APP_ID));
     application.SetTitle(ToQString(kApplicationTitle));
 
+    std::shared_ptr<const Pictures> pictures;
     try {
-        SetProgramPictures(Pictures(ScreenPictureScale(), decodingFirstFrame.get()));
+        pictures = std::make_shared<const Pictures>(ScreenPictureScale(), decodingFirstFrame.get());
     } catch (const PictureError& error) {
-        std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
+        ReportPictureError(error);
         QMessageBox::critical(
             nullptr, tk::Application::Title(),
             QStringLiteral("Не удалось загрузить картинку: %1").arg(error.what()));
         return 1;
     }
-    application.SetIcon(ProgramPictures().Icon());
-    CreateWindows(application);
+    CreateWindows(application, std::move(pictures), GameBoard, Session);
     return application.Run();
 }

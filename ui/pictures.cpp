@@ -4,9 +4,14 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "asset_names.h"
+#include "asset_path.h"
 #include "jpeg_decoder.h"
+#include "picture_files.h"
+#include "picture_sizes.h"
 #include "png_decoder.h"
+
+static_assert(kTilePictureNames.size() == kTileCount && kHomeTilePictureNames.size() == kTileCount,
+              "every tile has its two pictures");
 
 namespace {
 
@@ -61,6 +66,10 @@ int ScreenPictureScale() {
     return PictureScaleFor(qGuiApp->devicePixelRatio());
 }
 
+void ReportPictureError(const PictureError& error) {
+    std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
+}
+
 FirstFramePictures DecodeFirstFramePictures(int scale) {
     return {scale, DecodeAsset(kMenuPictureName, kMenuPictureSize, scale), DecodeIcon(scale)};
 }
@@ -112,7 +121,7 @@ const QPixmap& Pictures::Decoded(const OnDemand& picture) const {
         try {
             picture.Decoded = QPixmap::fromImage(DecodeAsset(picture.Name, picture.Units, scale_));
         } catch (const PictureError& error) {
-            std::fprintf(stderr, "kvadrelka: cannot load a picture: %s\n", error.what());
+            ReportPictureError(error);
         }
     }
     return picture.Decoded;

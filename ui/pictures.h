@@ -11,20 +11,7 @@
 
 #include "board.h"
 
-// Picture sizes the windows are laid out around, in the windows' units (device-independent
-// pixels): the same at every scale.
-inline constexpr int TileSize = 109;  // also the pitch of the board grid
-inline constexpr QSize kMenuPictureSize{393, 486};
-inline constexpr QSize kResultPictureSize{393, 486};
-inline constexpr QSize kAboutPictureSize{400, 349};
-// Every picture comes drawn at 1 and at 2 device pixels per unit.
-inline constexpr std::array<int, 2> kPictureScales{1, 2};
-// The icon is drawn, and installed for the desktop, at every size a desktop wants.
-inline constexpr std::array kIconSizes{KVADRELKA_ICON_SIZES};
-// The windows carry the sizes a frame, task bar or panel shows, up to 64 units (128 px on a 2 ×
-// screen): Qt hands every size of a window's icon to the X server when the window maps, and the
-// 512 px one alone is a mebibyte.
-inline constexpr int kLargestWindowIconUnits = 64;
+class PictureError;
 
 // The picture set drawn for a screen of this device pixel ratio: the 1 × set up to ratio 1, the
 // 2 × set above it. Qt scales the 2 × pictures down smoothly for a ratio between 1 and 2.
@@ -46,6 +33,9 @@ struct FirstFramePictures {
 };
 // Throws PictureError naming the picture and the reason.
 FirstFramePictures DecodeFirstFramePictures(int scale);
+
+// Says on standard error that a picture cannot be loaded, and why.
+void ReportPictureError(const PictureError& error);
 
 // Every picture of the program at one scale, each carrying that scale as its device pixel ratio
 // so that it covers its size in units on screen.

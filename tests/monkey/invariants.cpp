@@ -10,7 +10,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "game_state.h"
-#include "pictures.h"
+#include "picture_sizes.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game_state.h"
 #include "levels.h"
 #include "modal_watch.h"
-#include "pictures.h"
+#include "picture_sizes.h"
 #include "user_input.h"
 
 namespace {

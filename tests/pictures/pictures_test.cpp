@@ -8,8 +8,10 @@
 #include <map>
 #include <vector>
 
-#include "asset_names.h"
+#include "asset_path.h"
 #include "jpeg_layout.h"
+#include "picture_files.h"
+#include "picture_sizes.h"
 #include "scoped_environment_variable.h"
 
 namespace {

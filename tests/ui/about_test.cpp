@@ -55,7 +55,7 @@ TEST_F(AboutTest, CreditsStandBesideThePicture) {
 // The view is a pixel wider and taller than the picture; the window's navy shows there.
 TEST_F(AboutTest, PictureIsDrawnAtItsCornerWithTheWindowColourInTheMargin) {
     Form5->Show();
-    const QImage picture = ProgramPictures().About().toImage();
+    const QImage picture = SharedPictures()->About().toImage();
     const QImage window = Form5->grab().toImage();
     for (const QPoint inPicture :
          {QPoint(0, 0), QPoint(399, 0), QPoint(0, 348), QPoint(399, 348), QPoint(200, 170)}) {

@@ -16,7 +16,7 @@
 #include "levels.h"
 #include "moves.h"
 #include "new_game.h"
-#include "pictures.h"
+#include "picture_sizes.h"
 #include "program_windows.h"
 #include "qt_text.h"
 #include "recording_pacer.h"

@@ -10,6 +10,7 @@
 #include "game_driver.h"
 #include "game_state.h"
 #include "new_game.h"
+#include "picture_sizes.h"
 #include "product.h"
 #include "program.h"
 #include "program_windows.h"

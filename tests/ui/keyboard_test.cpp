@@ -20,6 +20,7 @@
 #include "game_state.h"
 #include "levels.h"
 #include "picture_difference.h"
+#include "picture_sizes.h"
 #include "program.h"
 #include "program_windows.h"
 #include "recording_pacer.h"

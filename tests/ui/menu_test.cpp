@@ -104,7 +104,7 @@ TEST_F(MenuTest, ControlsStartInTheirPlacesInStackingOrder) {
         }
     }
     EXPECT_EQ(Form2->children(), QObjectList(stacking.begin(), stacking.end()));
-    EXPECT_EQ(Form2->Image1->Picture().cacheKey(), ProgramPictures().MenuBackground().cacheKey());
+    EXPECT_EQ(Form2->Image1->Picture().cacheKey(), SharedPictures()->MenuBackground().cacheKey());
     EXPECT_FALSE(Form2->LevelChosen);
     EXPECT_EQ(Form2->ShuffleCount, 0);
 }
@@ -332,7 +332,7 @@ TEST_F(MenuTest, AnimationSwitchFlipsAndShowsItsState) {
 }
 
 TEST_F(MenuTest, ItemsLightUpPurpleOnlyUnderThePointer) {
-    const QImage background = ProgramPictures().MenuBackground().toImage();
+    const QImage background = SharedPictures()->MenuBackground().toImage();
     const QPoint bare(10, 10);  // on the picture, clear of every item
     for (const bool listOpen : {false, true}) {
         std::vector<tk::Label*> items = MainItems();

@@ -9,15 +9,15 @@
 #include "program.h"
 #include "test_application.h"
 
+const std::shared_ptr<const Pictures>& ProgramWindows::SharedPictures() {
+    static const auto pictures = std::make_shared<const Pictures>(ScreenPictureScale());
+    return pictures;
+}
+
 void ProgramWindows::SetUp() {
-    static const bool picturesLoaded = [] {
-        SetProgramPictures(Pictures(ScreenPictureScale()));
-        return true;
-    }();
-    ASSERT_TRUE(picturesLoaded);
     GameBoard = {};
     Session = {};
-    CreateWindows(TestApplication());
+    CreateWindows(TestApplication(), SharedPictures(), GameBoard, Session);
 }
 
 void ProgramWindows::TearDown() {

@@ -14,12 +14,14 @@
 #include "Unit2.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "asset_names.h"
+#include "asset_path.h"
 #include "colours.h"
 #include "game_driver.h"
 #include "game_state.h"
 #include "jpeg_decoder.h"
 #include "picture_difference.h"
+#include "picture_files.h"
+#include "picture_sizes.h"
 #include "program.h"
 #include "program_windows.h"
 
@@ -131,7 +133,7 @@ protected:
 // 2 × picture scaled to the ratio by a painter of its own, far closer than the 1 × picture enlarged
 // (a mean of 3 to 5 levels) or the 2 × one scaled without smoothing would.
 TEST_F(FractionalScale, TilesShowTheirTwicePicturesScaledDown) {
-    EXPECT_EQ(ProgramPictures().Scale(), 2);
+    EXPECT_EQ(SharedPictures()->Scale(), 2);
     StartGameFromMenu(0);
     const int side = qCeil(TileSize * kRatio);
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {

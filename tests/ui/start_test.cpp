@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -10,10 +12,13 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "game_driver.h"
+#include "game_state.h"
+#include "levels.h"
 #include "program.h"
 #include "program_windows.h"
 #include "screen.h"
 #include "test_application.h"
+#include "tile_description.h"
 
 namespace {
 
@@ -36,16 +41,16 @@ TEST_F(StartTest, OnlyTheMenuIsShownWhenTheLoopStarts) {
 // before its shuffle, and stay for the next; the result and About pictures come with their windows.
 TEST_F(StartTest, PicturesAreDecodedWhenAWindowFirstNeedsThem) {
     TestApplication().DestroyForms();
-    SetProgramPictures(Pictures(ScreenPictureScale()));
-    CreateWindows(TestApplication());
+    const auto pictures = std::make_shared<const Pictures>(ScreenPictureScale());
+    CreateWindows(TestApplication(), pictures, GameBoard, Session);
     RecordingPacer pacer;
     tk::ScopedPacer scopedPacer(pacer);
     Form2->Show();
-    EXPECT_EQ(ProgramPictures().DecodedCount(), 1);
+    EXPECT_EQ(pictures->DecodedCount(), 1);
 
     int decodedAsTheShuffleBegins = 0;
-    Form3->OnShow = [showProgress = Form3->OnShow, &decodedAsTheShuffleBegins] {
-        decodedAsTheShuffleBegins = ProgramPictures().DecodedCount();
+    Form3->OnShow = [showProgress = Form3->OnShow, &pictures, &decodedAsTheShuffleBegins] {
+        decodedAsTheShuffleBegins = pictures->DecodedCount();
         if (showProgress) {
             showProgress();
         }
@@ -56,12 +61,12 @@ TEST_F(StartTest, PicturesAreDecodedWhenAWindowFirstNeedsThem) {
     Form1->Hide();
     Form2->Show();
     StartGameFromMenu(0);
-    EXPECT_EQ(ProgramPictures().DecodedCount(), withTiles);
+    EXPECT_EQ(pictures->DecodedCount(), withTiles);
 
     Form4->Show();
-    EXPECT_EQ(ProgramPictures().DecodedCount(), withTiles + 1);
+    EXPECT_EQ(pictures->DecodedCount(), withTiles + 1);
     Form5->Show();
-    EXPECT_EQ(ProgramPictures().DecodedCount(), withTiles + 2);
+    EXPECT_EQ(pictures->DecodedCount(), withTiles + 2);
 }
 
 TEST_F(StartTest, WindowsHaveTheirSizesCaptionsAndPlaces) {
@@ -110,6 +115,48 @@ TEST_F(StartTest, TheSessionsEndClosesTheMenuWithoutAsking) {
               0);
     EXPECT_FALSE(asked);
     EXPECT_FALSE(Form2->Visible());
+}
+
+// The windows play whatever game the wiring hands them: a game on a board and session of the
+// test's own counts its moves in the game window's status bar and ends in the result window, and
+// the program's own game is left as it was.
+class Wiring : public ProgramWindows {
+protected:
+    void SetUp() override {
+        ProgramWindows::SetUp();
+        TestApplication().DestroyForms();
+        CreateWindows(TestApplication(), SharedPictures(), board, session);
+    }
+
+    // Members, so that they outlive the windows, which go in TearDown.
+    Board board;
+    GameSession session;
+};
+
+TEST_F(Wiring, TheGameItHandsInDrivesTheStatusBarAndTheResultWindow) {
+    RecordingPacer pacer;
+    tk::ScopedPacer scopedPacer(pacer);
+    Form2->Show();
+    StartGameFromMenu(0);
+    ASSERT_TRUE(Form1->Visible());
+    EXPECT_TRUE(session.GameRunning);
+    EXPECT_FALSE(Session.GameRunning) << "the program's own session was played";
+
+    const std::vector<int32_t> solution = SolutionOfShuffle(kLevels[0].ShuffleCount, kReplaySeed);
+    ASSERT_GE(solution.size(), 2u);
+    ClickTile(solution.front());
+    EXPECT_EQ(session.MoveCount, 1);
+    EXPECT_EQ(Form1->StatusBar1->PanelText(TForm1::MovesPanel), "Ходов: 1");
+    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        EXPECT_EQ(Form1->label[tile - 1]->Description(), TileDescription(board, tile))
+            << "tile " << tile;
+    }
+    for (size_t move = 1; move < solution.size(); ++move) {
+        ClickTile(solution[move]);
+    }
+    EXPECT_TRUE(Form4->Visible());
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_EQ(Session.MoveCount, 0);
 }
 
 }  // namespace

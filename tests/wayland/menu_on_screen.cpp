@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QRect>
 #include <cstdio>
+#include <memory>
 
 #include "Unit2.h"
 #include "application.h"
+#include "game_state.h"
 #include "picture_difference.h"
 #include "program.h"
 
@@ -48,8 +50,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    SetProgramPictures(Pictures(ScreenPictureScale()));
-    CreateWindows(application);
+    CreateWindows(application, std::make_shared<const Pictures>(ScreenPictureScale()), GameBoard,
+                  Session);
     Form2->Show();
     const QImage drawn = Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
 

@@ -12,7 +12,7 @@
 #include "board.h"
 #include "canvas.h"
 #include "palette.h"
-#include "pictures.h"
+#include "picture_sizes.h"
 #include "tile_art.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "canvas.h"
 #include "palette.h"
-#include "pictures.h"
+#include "picture_sizes.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <iostream>
 
 #include "about_art.h"
-#include "asset_names.h"
 #include "backgrounds.h"
+#include "board.h"
 #include "draw_error.h"
 #include "icon_art.h"
 #include "numeral_font.h"
-#include "pictures.h"
+#include "picture_files.h"
 #include "tile_art.h"
 
 namespace {
