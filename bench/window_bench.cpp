@@ -9,6 +9,7 @@
 
 #include "Unit2.h"
 #include "application.h"
+#include "display_platform.h"
 #include "game_state.h"
 #include "program.h"
 
@@ -31,7 +32,7 @@ bool WaitUntilExposed(QWidget& window) {
 }
 
 bool DisplayAvailable(const char* benchmark) {
-    if (tk::Application::DisplayConfigured()) {
+    if (startup::DisplayConfigured()) {
         return true;
     }
     std::fprintf(stderr, "%s: needs a display; run it under xvfb-run\n", benchmark);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "application.h"
+#include "display_platform.h"
 #include "game_state.h"
 #include "picture_error.h"
 #include "product.h"
@@ -13,7 +14,7 @@
 #include "qt_text.h"
 
 int main(int argc, char** argv) {
-    if (!tk::Application::DisplayConfigured()) {
+    if (!startup::DisplayConfigured()) {
         std::fputs("kvadrelka: needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set)\n",
                    stderr);
         return 1;

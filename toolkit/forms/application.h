@@ -7,25 +7,20 @@
 
 #include "font_preparation.h"
 #include "form.h"
-
-class QSocketNotifier;
+#include "termination_signals.h"
 
 namespace tk {
 
 // The program: its title, its forms and the event loop. The first form created is the main
 // form; the program runs until the main form closes, never because the last window was hidden.
 // SIGTERM, SIGINT and the end of the desktop session close the main form, like the close
-// command of a task-bar entry, and nothing else is asked. Where the signals cannot be brought to
-// the event loop, it says so on standard error and they end the program at once.
+// command of a task-bar entry, and nothing else is asked.
 class Application {
 public:
     Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-
-    // Whether a graphical display is configured at all; Qt aborts without one.
-    static bool DisplayConfigured();
 
     // Set before the forms are created: borderless forms show it in the task bar.
     static const QString& Title();
@@ -56,9 +51,9 @@ private:
 
     std::unique_ptr<QtApplication> qt_;
     // Started before Qt connects to the display, done before the main form's first paint.
-    FontPreparation fonts_;
+    startup::FontPreparation fonts_;
     std::vector<std::unique_ptr<Form>> forms_;
-    std::unique_ptr<QSocketNotifier> signalNotifier_;
+    std::unique_ptr<startup::TerminationSignals> signals_;
 };
 
 }  // namespace tk

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tk {
+namespace startup {
 
 namespace {
 
@@ -81,4 +81,4 @@ StartupMessages::~StartupMessages() {
     held.clear();
 }
 
-}  // namespace tk
+}  // namespace startup

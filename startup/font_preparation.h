@@ -2,7 +2,7 @@
 
 #include <future>
 
-namespace tk {
+namespace startup {
 
 // Makes the fonts ready for the first frame's texts on a thread of its own, while the GUI thread
 // connects to the display and makes the windows. Left to the first text, the work would happen
@@ -26,4 +26,4 @@ private:
     std::future<void> work_;
 };
 
-}  // namespace tk
+}  // namespace startup

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tk {
+namespace startup {
 
 // What Qt says while it connects to the window system is held back until the connection is known to
 // work. A connection that fails (an unknown QT_QPA_PLATFORM, a display that does not answer) ends
@@ -18,4 +18,4 @@ public:
     StartupMessages& operator=(const StartupMessages&) = delete;
 };
 
-}  // namespace tk
+}  // namespace startup

@@ -2,8 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 #include <QFontDatabase>
+#include <QStringList>
 
-namespace tk {
+namespace startup {
 
 namespace {
 
@@ -36,4 +37,4 @@ void FontPreparation::Wait() {
     }
 }
 
-}  // namespace tk
+}  // namespace startup

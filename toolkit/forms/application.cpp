@@ -1,0 +1,107 @@
+#include "application.h"
+
+#include <sys/prctl.h>
+
+#include "accessibility.h"
+#include "display_platform.h"
+#include "font.h"
+#include "startup_messages.h"
+
+namespace tk {
+
+namespace {
+Application* instance = nullptr;
+QString title;
+}  // namespace
+
+// Qt turns the end of the desktop session into a Quit event, which by default would close every
+// window in turn and so ask the game's question; it ends the program like a task-bar close instead.
+class Application::QtApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Quit) {
+            Application::Terminate();
+            return true;
+        }
+        return QApplication::event(event);
+    }
+};
+
+Application::Application(int& argc, char** argv) {
+    instance = this;
+    {
+        const startup::StartupMessages messages(argc > 0 ? argv[0] : nullptr);
+        startup::PreferWaylandInWaylandSessions();
+        qt_ = std::make_unique<QtApplication>(argc, argv);
+    }
+    fonts_.ListFontsOnceConfigured();
+    qt_->setQuitOnLastWindowClosed(false);
+    // Animations pause a millisecond per step; the kernel's default slack of 50 µs per sleep
+    // would stretch every slide by a twentieth.
+    prctl(PR_SET_TIMERSLACK, 1UL);
+    InstallAccessibility();
+    QApplication::setFont(ToQFont(Font{}));
+    signals_ = std::make_unique<startup::TerminationSignals>(&Application::Terminate);
+}
+
+Application::~Application() {
+    fonts_.Wait();  // Qt's font list is made through the application object
+    signals_.reset();
+    DestroyForms();
+    qt_.reset();
+    instance = nullptr;
+}
+
+const QString& Application::Title() {
+    return title;
+}
+
+void Application::SetTitle(const QString& newTitle) {
+    title = newTitle;
+}
+
+void Application::SetIcon(const QIcon& icon) {
+    QApplication::setWindowIcon(icon);
+}
+
+std::vector<Form*> Application::Forms() const {
+    std::vector<Form*> forms;
+    for (const auto& form : forms_) {
+        forms.push_back(form.get());
+    }
+    return forms;
+}
+
+void Application::DestroyForms() {
+    while (!forms_.empty()) {
+        forms_.pop_back();
+    }
+}
+
+bool Application::IsMainForm(const Form& form) {
+    return instance && instance->MainForm() == &form;
+}
+
+int Application::Run() {
+    if (Form* main = MainForm()) {
+        main->Show();
+    }
+    // The window's way to the screen overlaps the end of the fonts' preparation.
+    fonts_.Wait();
+    return QApplication::exec();
+}
+
+void Application::Terminate() {
+    if (instance && instance->MainForm()) {
+        instance->MainForm()->Close();
+    }
+}
+
+void Application::EndEventLoop() {
+    QCoreApplication::exit(0);
+}
+
+}  // namespace tk
