@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,8 +85,10 @@ int main() {
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const Atoms atoms{Atom(x, "_NET_WM_NAME"), Atom(x, "_NET_FRAME_EXTENTS")};
-    // The root tells of every window made on it; each such window then tells of its own mapping,
-    // also once a window manager has put it into a frame of its own.
+    // The root tells of every window mapped on it, and of every window made on it. A window
+    // manager maps a window only once it has put it into a frame of its own, no longer on the
+    // root: each window made there is asked to tell of its own mapping, which it does in time for
+    // that, and of where it is put.
     const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     const XReply<xcb_generic_error_t> refused(
         xcb_request_check(
@@ -99,6 +102,7 @@ int main() {
     std::cout << "watching" << std::endl;
 
     const uint32_t windowEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    std::set<xcb_window_t> framed;  // made on the root, now inside another window
     while (const XReply<xcb_generic_event_t> event{xcb_wait_for_event(x), &std::free}) {
         switch (event->response_type & ~0x80) {
             case XCB_CREATE_NOTIFY: {
@@ -111,14 +115,30 @@ int main() {
                 }
                 break;
             }
+            case XCB_REPARENT_NOTIFY: {
+                const auto* moved =
+                    reinterpret_cast<const xcb_reparent_notify_event_t*>(event.get());
+                if (moved->parent == root) {
+                    framed.erase(moved->window);
+                } else {
+                    framed.insert(moved->window);
+                }
+                break;
+            }
             case XCB_MAP_NOTIFY: {
-                // The root's own notice of the same mapping is left out.
+                // A window on the root is told of by the root, the same moment it is mapped; one
+                // in a frame by itself. Each mapping is told of once.
                 const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
-                if (mapped->event == mapped->window) {
+                const bool inFrame = framed.contains(mapped->window);
+                if (mapped->event == (inFrame ? mapped->window : root)) {
                     Report(x, root, mapped->window, atoms);
                 }
                 break;
             }
+            case XCB_DESTROY_NOTIFY:
+                framed.erase(
+                    reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get())->window);
+                break;
             default:
                 break;
         }

@@ -287,4 +287,4 @@ run_to_end env QT_SCALE_FACTOR="$scale" "$PLAY_TEST" || fail "the game did not p
 
 expect_every_window_centred_as_mapped
 ((${#misplaced[@]} == 0)) || fail "out of the primary monitor's middle: $(printf '%s; ' "${misplaced[@]}")"
-echo "passed: $window_manager at scale $scale on $monitors monitor(s)"
+echo "passed: window manager $window_manager, scale $scale, monitors: $monitors"
