@@ -2,6 +2,7 @@
 // its frame, size and place.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -16,7 +17,6 @@
 #include "levels.h"
 #include "program.h"
 #include "program_windows.h"
-#include "screen.h"
 #include "test_application.h"
 #include "tile_description.h"
 
@@ -76,7 +76,7 @@ TEST_F(StartTest, WindowsHaveTheirSizesCaptionsAndPlaces) {
         QString caption;
         bool centred;
     };
-    const QSize screen = tk::PrimaryScreenSize();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const Expected& e :
          {Expected{Form2, {393, 486}, "Добро пожаловать!", true},
           Expected{Form1, {436, 453}, "", false}, Expected{Form3, {289, 68}, "", true},
@@ -86,8 +86,10 @@ TEST_F(StartTest, WindowsHaveTheirSizesCaptionsAndPlaces) {
         EXPECT_EQ(e.form->ClientSize(), e.client);
         EXPECT_EQ(e.form->Caption(), e.caption);
         if (e.centred) {
-            EXPECT_EQ(e.form->Left(), (screen.width() - e.form->OuterSize().width()) / 2);
-            EXPECT_EQ(e.form->Top(), (screen.height() - e.form->OuterSize().height()) / 2);
+            EXPECT_EQ(e.form->Left(),
+                      screen.left() + (screen.width() - e.form->OuterSize().width()) / 2);
+            EXPECT_EQ(e.form->Top(),
+                      screen.top() + (screen.height() - e.form->OuterSize().height()) / 2);
         }
     }
     EXPECT_TRUE(Form2->MenuAnimation);
