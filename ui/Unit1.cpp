@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "Unit2.h"
@@ -244,20 +245,16 @@ bool TForm1::FormKeyDown(tk::Key key) {
     }
 }
 
-// An arrow slides the tile beside the empty cell on the side it points away from, the way the
-// arrow points: Left takes the tile to the right of the empty cell. The focus follows the tile,
-// so a screen reader says which tile moved and where it stands now.
+// An arrow slides the tile the board names for its direction, by the same way a click on it takes.
+// The focus follows the tile, so a screen reader says which tile moved and where it stands now.
 void TForm1::SlideTileToward(MoveDir dir) {
-    const QPoint back = -UnitStep(dir);
-    const CellPos from{board_->EmptyPos.Col + back.x(), board_->EmptyPos.Row + back.y()};
-    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-        if (board_->TilePos[tile] == from) {
-            TileView(tile).Click();
-            if (Visible()) {
-                SetFocusedControl(&TileView(tile));
-            }
-            return;
-        }
+    const std::optional<int32_t> tile = TileMovingToward(*board_, dir);
+    if (!tile) {
+        return;
+    }
+    LabelClick(*tile);
+    if (Visible()) {
+        SetFocusedControl(&TileView(*tile));
     }
 }
 

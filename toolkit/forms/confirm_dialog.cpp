@@ -4,14 +4,19 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include "screen.h"
 
 namespace tk {
 
 bool Confirm(const QString& question, QWidget& owner) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                    QMessageBox::NoButton, &owner);
+    // The box has no parent widget: the moment a window with a parent is asked for its native
+    // window (as centring it by the window manager's frame does), Qt makes every child of that
+    // parent a native window too, and the owner's controls would each become a window of the
+    // window system from then on. The owner's window is named as the box's transient parent
+    // instead, which is all a window system needs to keep the box over it.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question);
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -24,6 +29,8 @@ bool Confirm(const QString& question, QWidget& owner) {
     box.ensurePolished();
     box.adjustSize();
     box.setFixedSize(box.size());
+    box.winId();  // a parentless window's own; its children stay as they are
+    box.windowHandle()->setTransientParent(owner.window()->windowHandle());
     CentreOnScreen(box);
 
     const QPointer<QWidget> askedFrom = QApplication::activeWindow();
