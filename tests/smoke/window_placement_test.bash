@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
 readonly application_title="Квадрелька 2.01"
 readonly game_titles="Квадрелька v2.01 *"  # the credit line follows
 readonly about_title="Об Авторе..."
-readonly question_title="Confirm"
+readonly question_title="Confirm"  # the toolkit's word in English, the locale the program gets
 # Menu items' centres in the menu's own pixels at scale 1.
 readonly about_item=(196 328)
 readonly play_item=(196 248)
@@ -148,7 +148,7 @@ case $window_manager in
     none) ;;
     *) fail "no such window manager: $window_manager" ;;
 esac
-start_program_showing "$application_title" QT_SCALE_FACTOR="$scale"
+start_program_showing "$application_title" QT_SCALE_FACTOR="$scale" LC_ALL=C.UTF-8
 menu=$window
 read_geometry "$menu"
 echo "menu: ${window_width}x${window_height} at ${window_left},${window_top}"

@@ -16,7 +16,9 @@ public:
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    QString AccessibleName() const override { return caption_; }
+    QString AccessibleName() const override {
+        return accessibleName().isEmpty() ? caption_ : accessibleName();
+    }
 
     const Font& TextFont() const { return font_; }
     void SetTextFont(const Font& font);

@@ -1,19 +1,39 @@
 #include "confirm_dialog.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "screen.h"
 
 namespace tk {
 
+namespace {
+
+// The title is the toolkit's own word; Qt has none for it.
+QString ConfirmTitle() {
+    return QLocale().language() == QLocale::Russian ? QStringLiteral("Подтверждение")
+                                                    : QStringLiteral("Confirm");
+}
+
+}  // namespace
+
 bool Confirm(const QString& question, QWidget& owner) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                    QMessageBox::NoButton, &owner);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    // Qt's own translation of its words into the user's language, read only when a question is
+    // asked rather than at every start; without one they stay English. It goes with the box.
+    QTranslator qtWords;
+    if (qtWords.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtWords);
+    }
+    QMessageBox box(QMessageBox::Question, ConfirmTitle(), question, QMessageBox::NoButton, &owner);
+    // Qt's standard buttons carry Qt's words, translated: "&Yes" and "&No" in English.
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    QPushButton* no = box.addButton(QMessageBox::No);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.setWindowModality(Qt::ApplicationModal);

@@ -210,6 +210,26 @@ void Form::SetFocusedControl(Control* control) {
     AnnounceFocus();
 }
 
+// A screen reader reads a control whole only when the focus comes to it. Qt's AT-SPI bridge before
+// 6.8 sends a changed name or description as the object rather than the text, which Orca cannot
+// speak; so the focused control is given to the reader as a new object, the old one gone.
+void Form::FocusAfresh(Control* control) {
+    if (control != focused_) {
+        SetFocusedControl(control);
+        return;
+    }
+    if (!focused_ || !isVisible() || !ScreenReaderListening()) {
+        return;
+    }
+    QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
+    Announce(gone);
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
+    QAccessibleEvent created(control, QAccessible::ObjectCreated);
+    Announce(created);
+    AnnounceFocus();
+}
+
 void Form::MoveFocus(int by) {
     const std::vector<Control*> order = FocusOrder();
     if (order.empty()) {

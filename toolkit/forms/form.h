@@ -78,6 +78,9 @@ public:
     Control* FocusedControl() const { return focused_; }
     // Moves the focus (nowhere with nullptr) and tells a screen reader where it went.
     void SetFocusedControl(Control* control);
+    // Moves the focus to the control, and has a screen reader read it whole even when it held the
+    // focus already: for a control that moved, or a key that changed nothing the player must hear.
+    void FocusAfresh(Control* control);
     void MoveFocus(int by);  // +1 to the next control in the order, -1 to the previous one
     std::vector<Control*> FocusOrder() const;
     // Whether a key has been pressed in the form: only then does the focus show on screen.
