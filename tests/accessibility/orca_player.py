@@ -309,8 +309,8 @@ def read_about(menu):
 
 
 def leave_a_game(app, menu):
-    choose_level(menu, "МАСТЕР")
-    key("Return", say_contains("Создание игрового поля"), "the progress window")
+    choose_level(menu, EASIEST_LEVEL)
+    key("Return")
     poll("the game window with the keyboard",
          lambda: active_window(app, lambda name: name.startswith(GAME_TITLE)))
     orca.wait_for_speech(0, say_contains("пустая клетка"), "the new game")
