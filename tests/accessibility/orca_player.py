@@ -7,8 +7,11 @@ its way, as keyboard_player.py does, but the checks are on the SPEECH OUTPUT lin
 chosen level, the empty cell, each moved tile's new place, a blocked arrow, a tile that cannot
 move, the result's moves and time, the leaving question and its buttons in Russian, and no error
 or traceback of Orca's. Orca's own words for roles and states differ between its releases; the
-checks look for the program's words and numbers.
-Usage: orca_player.py SESSION_DIR [TRANSCRIPT]
+checks look for the program's words and numbers. Orca's whole log is left in SESSION_DIR, and
+copied to the file KVADRELKA_ORCA_LOG names, if set.
+Usage: orca_player.py [--record] SESSION_DIR [TRANSCRIPT]
+  --record: play on whatever Orca says, only to keep the transcript;
+  TRANSCRIPT: a file to keep what Orca said, key by key.
 """
 
 import fcntl
@@ -212,7 +215,7 @@ def focused_name(window):
 def start_item_focused(menu):
     node = first(n for n in children(menu) if n.getState().contains(pyatspi.STATE_FOCUSED))
     return node is not None and node.name == "ИГРАТЬ" and node.getState().contains(
-        pyatspi.STATE_ENABLED) and node.getIndexInParent() < 5
+        pyatspi.STATE_ENABLED)
 
 
 def choose_level(menu, level):
@@ -225,7 +228,10 @@ def choose_level(menu, level):
         if steps > 10:
             fail("Up never reached the level %s" % level)
     key("Return", say_contains("уровень " + level), "the chosen level %s" % level)
-    # The start item is the grey-or-not ИГРАТЬ beside НАЗАД, not the main item of that name.
+    if not recording_only:
+        poll("the focus on the start item", lambda: start_item_focused(menu))
+        return
+    # A program whose choice leaves the focus on the level: back round to the start item.
     for _ in range(10):
         if start_item_focused(menu):
             return
@@ -310,10 +316,9 @@ def read_about(menu):
 
 def leave_a_game(app, menu):
     choose_level(menu, EASIEST_LEVEL)
-    key("Return")
+    key("Return", say_contains(GAME_TITLE, "пустая клетка"), "the new game")
     poll("the game window with the keyboard",
          lambda: active_window(app, lambda name: name.startswith(GAME_TITLE)))
-    orca.wait_for_speech(0, say_contains("пустая клетка"), "the new game")
     question = "Вы действительно хотите прервать игру?"
     key("Escape", say_contains(question, "Да"), "the leaving question and its Да")
     key("Tab", say_contains("Нет"), "the question's Нет")
@@ -322,7 +327,7 @@ def leave_a_game(app, menu):
     key("Return", say_contains("ИГРАТЬ"), "the menu again")
 
 
-def play(session_dir):
+def play():
     pid = start_program()
     app = poll("the program on the accessibility bus", lambda: program(pid))
     app.set_cache_mask(Atspi.Cache.NONE)
@@ -359,7 +364,7 @@ def main():
     try:
         orca.wait_for_speech(0, bool, "anything at its start")
         orca.wait_quiet(0)
-        play(session_dir)
+        play()
     finally:
         if program_process and program_process.poll() is None:
             program_process.kill()

@@ -92,5 +92,8 @@ start_session_bus
 start_accessibility_bus
 start_speech_dispatcher
 # The client starts Orca and then the program, so that Orca hears the program from its first window.
-"$python" "$here/$client" "${options[@]}" "$session_dir" ${transcript:+"$transcript"} ||
+if ! "$python" "$here/$client" "${options[@]}" "$session_dir" ${transcript:+"$transcript"}; then
+    echo "--- the end of Orca's log:" >&2
+    tail -n 200 "$session_dir/orca.log" >&2 || true
     fail "the client $client failed"
+fi
