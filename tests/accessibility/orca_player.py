@@ -5,8 +5,8 @@ line (written to a file, the log is held back in blocks), then the program. Keys
 XTEST (xdotool key) as a player's do. The client reads the board through the AT-SPI tree to find
 its way, as keyboard_player.py does, but the checks are on the SPEECH OUTPUT lines alone: the
 chosen level, the empty cell, each moved tile's new place, a blocked arrow, a tile that cannot
-move, the result's moves and time, the leaving question and its buttons in Russian, and no error
-or traceback of Orca's. Orca's own words for roles and states differ between its releases; the
+move, the result's moves and time, the progress window of a second game at the hardest level, the
+leaving question and its buttons in Russian, and no error or traceback of Orca's. Orca's own words for roles and states differ between its releases; the
 checks look for the program's words and numbers. Orca's whole log is left in SESSION_DIR, and
 copied to the file KVADRELKA_ORCA_LOG names, if set.
 Usage: orca_player.py [--record] SESSION_DIR [TRANSCRIPT]
@@ -36,6 +36,9 @@ from screen_reader_client import (EASIEST_LEVEL, POLL_SECONDS, WAIT_SECONDS, chi
                                   poll, program)
 
 GAME_TITLE = "Квадрелька"
+HARDEST_LEVEL = "МАСТЕР"
+PROGRESS = "Создание игрового поля. Подождите..."
+SOLVED = tuple(range(1, SIDE * SIDE)) + (0,)
 # Orca says nothing more for this long after a key once it has said what the key is checked for:
 # the rest of that key's speech, kept in the transcript.
 QUIET_SECONDS = 1.0
@@ -198,11 +201,17 @@ def blocked_arrow(board):
     return None
 
 
+def leaves_game_going(board, tile):
+    """A short shuffle may leave the board a move from the win: the checks before the solving
+    moves need a game still going."""
+    return after_move(board, tile) != SOLVED
+
+
 def tile_moving_empty_to_edge(board):
     empty = board.index(0)
     for index in neighbours(empty):
         row, col = divmod(index, SIDE)
-        if row in (0, SIDE - 1) or col in (0, SIDE - 1):
+        if (row in (0, SIDE - 1) or col in (0, SIDE - 1)) and leaves_game_going(board, board[index]):
             return board[index]
     return None
 
@@ -259,6 +268,13 @@ def play_game(app, menu):
 
     key("0", say_contains("пустая клетка", place(*cell_of(board, 0))), "the empty cell on 0")
     moves_made = 0
+    if board == SOLVED:
+        # A short shuffle can come back to where it began; a tile moved there and back would win.
+        tile = board[next(neighbours(board.index(0)))]
+        arrow = arrow_for(board, tile)
+        board = after_move(board, tile)
+        moves_made += 1
+        key(arrow, say_contains(place(*cell_of(board, tile))), "tile %d's new place" % tile)
     if blocked_arrow(board) is None:
         tile = tile_moving_empty_to_edge(board)
         arrow = arrow_for(board, tile)
@@ -270,7 +286,8 @@ def play_game(app, menu):
 
     # A tile moved by an arrow takes the focus; the opposite arrow and Space move that same
     # focused tile, and its new place is heard each time.
-    tile = board[next(neighbours(board.index(0)))]
+    tile = next(board[index] for index in neighbours(board.index(0))
+                if leaves_game_going(board, board[index]))
     for name in (None, None, "space"):
         name = name or arrow_for(board, tile)
         board = after_move(board, tile)
@@ -315,8 +332,12 @@ def read_about(menu):
 
 
 def leave_a_game(app, menu):
-    choose_level(menu, EASIEST_LEVEL)
-    key("Return", say_contains(GAME_TITLE, "пустая клетка"), "the new game")
+    # The hardest level's shuffle takes a moment, under the progress window: heard before the game.
+    choose_level(menu, HARDEST_LEVEL)
+    said = key("Return", say_contains(PROGRESS, GAME_TITLE, "пустая клетка"),
+               "the progress window, then the new game")
+    if said.find(PROGRESS) > said.find("пустая клетка") and not recording_only:
+        fail("the progress window was heard after the game: %s" % said)
     poll("the game window with the keyboard",
          lambda: active_window(app, lambda name: name.startswith(GAME_TITLE)))
     question = "Вы действительно хотите прервать игру?"

@@ -347,8 +347,11 @@ TEST_F(ResultAccessibility, TheMovesAndTimeAreReadableAndMenuLeadsBack) {
 
 class ProgressAccessibility : public ProgramWindows {};
 
-TEST_F(ProgressAccessibility, TheBarExposesItsPercentage) {
+TEST_F(ProgressAccessibility, TheWindowIsANotificationWhoseBarExposesItsPercentage) {
     Form3->Show();
+    // A screen reader reads a notification out as it appears, by its name.
+    EXPECT_EQ(AccessibleOf(*Form3).role(), QAccessible::Notification);
+    EXPECT_EQ(AccessibleOf(*Form3).text(QAccessible::Name), "Создание игрового поля. Подождите...");
     Form3->ProgressBar1->SetPosition(42);
     QAccessibleInterface& bar = AccessibleOf(*Form3->ProgressBar1);
     EXPECT_EQ(bar.role(), QAccessible::ProgressBar);

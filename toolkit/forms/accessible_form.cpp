@@ -18,7 +18,12 @@ QString AccessibleForm::text(QAccessible::Text type) const {
     return QAccessibleWidget::text(type);
 }
 
+// Screen readers speak a notification, name and text, when it appears; a window only when it takes
+// the keys, which a notice never does.
 QAccessible::Role AccessibleForm::role() const {
+    if (form()->Notice()) {
+        return QAccessible::Notification;
+    }
     return form()->Modal() ? QAccessible::Dialog : QAccessible::Window;
 }
 

@@ -63,6 +63,10 @@ public:
     void Close();
     // Whether the form is being shown modally right now.
     bool Modal() const { return modalLoop_ != nullptr; }
+    // Makes the form a notice: a window that only tells the user something while a job runs and
+    // never takes the keys, which a screen reader reads out as it appears, by its caption.
+    void MakeNotice() { notice_ = true; }
+    bool Notice() const { return notice_; }
 
     // The controls a screen reader finds in the form, in the order it reads them; by default
     // every child with an accessible role, in the order they were created.
@@ -105,6 +109,7 @@ private:
     QString caption_;
     Form* owner_ = nullptr;
     bool centreWhenShown_ = false;
+    bool notice_ = false;
     QEventLoop* modalLoop_ = nullptr;
     QPointer<Control> focused_;
     bool keyboardUsed_ = false;
