@@ -15,10 +15,8 @@ TForm3::TForm3()
       Label1(new tk::Label(GroupBox1)),
       ProgressBar1(new tk::ProgressBar(GroupBox1)) {
     setObjectName(QStringLiteral("Form3"));
-    // A blind player hears why the game takes a moment to come: the window never takes the keys,
-    // and it has no title bar to show its caption, which is what a screen reader says of it.
-    MakeNotice();
-    SetCaption(kWaitText);
+    // A blind player hears why the game takes a moment to come: the window never takes the keys.
+    MakeNotice(kWaitText);
     SetClientSize(289, 68);
     SetColour(tk::clBtnFace());
     GroupBox1->setGeometry(4, 0, 281, 65);

@@ -10,8 +10,12 @@ Form* AccessibleForm::form() const {
     return static_cast<Form*>(widget());
 }
 
-// A borderless form's title bar text is the program's title; its own caption says more.
+// A borderless form's title bar text is the program's title; its own caption says more, and a
+// notice's text says all it has to say.
 QString AccessibleForm::text(QAccessible::Text type) const {
+    if (type == QAccessible::Name && form()->Notice()) {
+        return form()->NoticeText();
+    }
     if (type == QAccessible::Name && !form()->Caption().isEmpty()) {
         return form()->Caption();
     }

@@ -64,9 +64,10 @@ public:
     // Whether the form is being shown modally right now.
     bool Modal() const { return modalLoop_ != nullptr; }
     // Makes the form a notice: a window that only tells the user something while a job runs and
-    // never takes the keys, which a screen reader reads out as it appears, by its caption.
-    void MakeNotice() { notice_ = true; }
-    bool Notice() const { return notice_; }
+    // never takes the keys; a screen reader reads out the text as the form appears.
+    void MakeNotice(const QString& text) { noticeText_ = text; }
+    bool Notice() const { return !noticeText_.isEmpty(); }
+    const QString& NoticeText() const { return noticeText_; }
 
     // The controls a screen reader finds in the form, in the order it reads them; by default
     // every child with an accessible role, in the order they were created.
@@ -109,7 +110,7 @@ private:
     QString caption_;
     Form* owner_ = nullptr;
     bool centreWhenShown_ = false;
-    bool notice_ = false;
+    QString noticeText_;
     QEventLoop* modalLoop_ = nullptr;
     QPointer<Control> focused_;
     bool keyboardUsed_ = false;
