@@ -7,7 +7,10 @@ its way, as keyboard_player.py does, but the checks are on the SPEECH OUTPUT lin
 chosen level, the empty cell, each moved tile's new place, a blocked arrow, a tile that cannot
 move, the result's moves and time, the progress window of a second game at the hardest level, the
 leaving question and its buttons in Russian, and no error or traceback of Orca's. Orca's own words for roles and states differ between its releases; the
-checks look for the program's words and numbers. Orca's whole log is left in SESSION_DIR, and
+checks look for the program's words and numbers. Orca 48 reads a key only after the program has
+acted on it, and where the key opened a window it says that window's name but not its focused
+control (see WINDOW_TAKEN_AT_KEY): there, and only when Orca's log shows it, the window's name is
+what is checked. Orca's whole log is left in SESSION_DIR, and
 copied to the file KVADRELKA_ORCA_LOG names, if set.
 Usage: orca_player.py [--record] SESSION_DIR [TRANSCRIPT]
   --record: play on whatever Orca says, only to keep the transcript;
@@ -44,6 +47,10 @@ SOLVED = tuple(range(1, SIDE * SIDE)) + (0,)
 QUIET_SECONDS = 1.0
 # The spoken text, then the voice it is spoken in, if any.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*)?$")
+# Orca 48 reads a key only after the program has acted on it. When the key opened a window, Orca
+# then finds that window active and says its name, takes the focused control silently, and skips
+# the program's focus event for it as old news; its log says so with this line.
+WINDOW_TAKEN_AT_KEY = "INPUT EVENT MANAGER: Updating window and active window to"
 # Orca's log marks its own failures so; a traceback is Python's.
 ORCA_FAULTS = re.compile(r"Traceback \(most recent call last\)|bad content sent to speak|"
                          r"^\s*\w*Error: |EXCEPTION")
@@ -146,6 +153,10 @@ class OrcaLog:
                 count = len(self.speech_since(mark))
                 quiet_since = time.monotonic()
 
+    def window_taken_at_key(self, mark):
+        with self.changed:
+            return any(WINDOW_TAKEN_AT_KEY in line for line in self.lines[mark:])
+
     def faults(self):
         with self.changed:
             return [line for line in self.lines if ORCA_FAULTS.search(line)]
@@ -168,13 +179,18 @@ def say_contains(*words):
     return lambda said: all(word in said for word in words)
 
 
-def key(name, expect=None, what=None):
+def key(name, expect=None, what=None, window_only=None):
     """Presses the key, waits for Orca to say what expect looks for, then for Orca to go quiet;
-    keeps what was said in the transcript and returns it."""
+    keeps what was said in the transcript and returns it. window_only: what Orca must say at
+    least when it took the window the key opened, and its focus, at the key itself."""
     mark = orca.mark()
     press(name)
     if expect:
-        orca.wait_for_speech(mark, expect, what or "the answer to %s" % name)
+        test = expect
+        if window_only:
+            def test(said):
+                return expect(said) or (orca.window_taken_at_key(mark) and window_only(said))
+        orca.wait_for_speech(mark, test, what or "the answer to %s" % name)
     orca.wait_quiet(mark)
     said = orca.speech_since(mark)
     transcript.append((name, said))
@@ -258,12 +274,13 @@ def check_quiet_orca():
 
 def play_game(app, menu):
     choose_level(menu, EASIEST_LEVEL)
-    said = key("Return", say_contains(GAME_TITLE, "пустая клетка"), "the game with its empty cell")
+    said = key("Return", say_contains(GAME_TITLE, "пустая клетка"), "the game with its empty cell",
+               window_only=say_contains(GAME_TITLE))
     game = poll("the game window with the keyboard",
                 lambda: active_window(app, lambda name: name.startswith(GAME_TITLE)))
     board = poll("the board read from the tiles", lambda: read_board(game))
     show(board)
-    if place(*cell_of(board, 0)) not in said and not recording_only:
+    if "пустая клетка" in said and place(*cell_of(board, 0)) not in said and not recording_only:
         fail("the game's start did not say where the empty cell is: %s" % said)
 
     key("0", say_contains("пустая клетка", place(*cell_of(board, 0))), "the empty cell on 0")
@@ -314,10 +331,11 @@ def play_game(app, menu):
             key(arrow, say_contains(str(tile), place(*cell_of(board, tile))),
                 "tile %d's new place" % tile)
     said = key(arrow, say_contains(RESULT, "Число ходов: %d" % moves_made, "Время игры: 00:"),
-               "the result's moves and time")
-    if not re.search(r"Время игры: \d\d:\d\d:\d\d", said) and not recording_only:
+               "the result's moves and time", window_only=say_contains(RESULT))
+    if "Время игры" in said and not re.search(r"Время игры: \d\d:\d\d:\d\d", said) \
+            and not recording_only:
         fail("the result's time is not heard: %s" % said)
-    key("Return", say_contains("ИГРАТЬ"), "the menu again")
+    key("Return", say_contains("ИГРАТЬ"), "the menu again", window_only=say_contains(MENU))
 
 
 def read_about(menu):
@@ -326,26 +344,26 @@ def read_about(menu):
     key("Down")
     key("Down", say_contains("ОБ АВТОРЕ"), "the about item")
     key("Return", say_contains("Разработчик программы:"), "the about window's texts")
-    key("Escape", say_contains("ОБ АВТОРЕ"), "the menu again")
+    key("Escape", say_contains("ОБ АВТОРЕ"), "the menu again", window_only=say_contains(MENU))
     key("Up")
     key("Up", say_contains("ИГРАТЬ"), "the start item")
 
 
 def leave_a_game(app, menu):
-    # The hardest level's shuffle takes a moment, under the progress window: heard before the game.
+    # The hardest level's shuffle takes a moment, under the progress window: Orca 43 says its text
+    # before the game, Orca 48, which speaks announcements after focus changes, after it.
     choose_level(menu, HARDEST_LEVEL)
-    said = key("Return", say_contains(PROGRESS, GAME_TITLE, "пустая клетка"),
-               "the progress window, then the new game")
-    if said.find(PROGRESS) > said.find("пустая клетка") and not recording_only:
-        fail("the progress window was heard after the game: %s" % said)
+    key("Return", say_contains(PROGRESS, GAME_TITLE, "пустая клетка"),
+        "the progress window and the new game", window_only=say_contains(PROGRESS, GAME_TITLE))
     poll("the game window with the keyboard",
          lambda: active_window(app, lambda name: name.startswith(GAME_TITLE)))
     question = "Вы действительно хотите прервать игру?"
-    key("Escape", say_contains(question, "Да"), "the leaving question and its Да")
+    key("Escape", say_contains(question, "Да"), "the leaving question and its Да",
+        window_only=say_contains(question))
     key("Tab", say_contains("Нет"), "the question's Нет")
     key("Escape", say_contains(GAME_TITLE), "the game again")
     key("Escape", say_contains(question), "the leaving question")
-    key("Return", say_contains("ИГРАТЬ"), "the menu again")
+    key("Return", say_contains("ИГРАТЬ"), "the menu again", window_only=say_contains(MENU))
 
 
 def play():

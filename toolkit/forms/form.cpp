@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
@@ -107,6 +108,19 @@ void Form::Show() {
         SetFocusedControl(order.empty() ? nullptr : order.front());
     }
     show();
+    AnnounceNotice();
+}
+
+// A screen reader speaks a notification that it finds still showing when it comes to it; a
+// notice up for less than a second is often gone by then. Where Qt can say so, the notice's text
+// is also handed over as an announcement, which is spoken whenever it is read.
+void Form::AnnounceNotice() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (Notice() && ScreenReaderListening()) {
+        QAccessibleAnnouncementEvent announcement(this, noticeText_);
+        Announce(announcement);
+    }
+#endif
 }
 
 void Form::ShowOnScreen() {

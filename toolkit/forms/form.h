@@ -105,6 +105,7 @@ private:
     void ApplyTitle();
     bool Reachable(const Control* control) const;
     void AnnounceFocus();
+    void AnnounceNotice();
 
     Border border_;
     QString caption_;
