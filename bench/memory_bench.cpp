@@ -69,8 +69,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: memory_bench [GAMES], GAMES at least 2\n");
         return 2;
     }
-    CreateWindows(application, std::make_shared<const Pictures>(ScreenPictureScale()), GameBoard,
-                  Session);
+    CreateWindows(application,
+                  std::make_shared<const Pictures>(ScreenPictureScale(),
+                                                   DecodeFirstFramePictures(ScreenPictureScale())),
+                  GameBoard, Session);
     NoPauses pacer;
     tk::ScopedPacer scopedPacer(pacer);
     Form2->Show();

@@ -2,8 +2,9 @@
 // until a window of it is mapped and every pixel of that window has been drawn, the first moment
 // the whole window can be seen. It watches through the X server, not through the program: it is
 // told of every top-level window created, configured and mapped, and, by the DAMAGE extension, of
-// every rectangle drawn into one. At that moment it also reads the CPU time the program's threads
-// have used, a figure that other work on the machine disturbs far less than the wall-clock time.
+// every rectangle drawn into one. At that moment it also reads the CPU time all the program's
+// threads have used, the ended ones included, a figure that other work on the machine disturbs far
+// less than the wall-clock time.
 // A second later it reads the program's resident memory (VmRSS) and its proportional share of it
 // (Pss: pages shared with other processes count in part); then, left alone for IDLE_SECONDS, the
 // CPU time it used meanwhile as a share of the wall-clock time. It ends the program with SIGTERM
@@ -13,6 +14,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -22,7 +24,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -199,18 +200,16 @@ pid_t Start(const char* program) {
     return child;
 }
 
-// The running threads' time on a CPU, from the scheduler's figures in nanoseconds.
+// Every thread's time on a CPU, in the scheduler's nanoseconds: the process's CPU clock counts the
+// threads that have already ended too, as the threads a program starts to prepare its first frame
+// often have by then.
 double CpuMilliseconds(pid_t program) {
-    const std::filesystem::path tasks = "/proc/" + std::to_string(program) + "/task";
-    double nanoseconds = 0;
-    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double onCpu = 0;
-        if (schedstat >> onCpu) {
-            nanoseconds += onCpu;
-        }
+    clockid_t clock = 0;
+    timespec used = {};
+    if (clock_getcpuclockid(program, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        Fail("cannot read the program's CPU time");
     }
-    return nanoseconds / 1e6;
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 // A "<Name>: <value> kB" line of a /proc file of the program.

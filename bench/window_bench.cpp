@@ -40,8 +40,10 @@ bool DisplayAvailable(const char* benchmark) {
 }
 
 bool StartProgramWindows(tk::Application& application, const char* benchmark) {
-    CreateWindows(application, std::make_shared<const Pictures>(ScreenPictureScale()), GameBoard,
-                  Session);
+    CreateWindows(application,
+                  std::make_shared<const Pictures>(ScreenPictureScale(),
+                                                   DecodeFirstFramePictures(ScreenPictureScale())),
+                  GameBoard, Session);
     Form2->Show();
     if (!WaitUntilExposed(*Form2)) {
         std::fprintf(stderr, "%s: the menu never came on screen\n", benchmark);

@@ -2,6 +2,32 @@
 
 #include "decimal.h"
 
+std::optional<int32_t> TileMovingToward(const Board& board, MoveDir dir) {
+    CellPos from = board.EmptyPos;
+    switch (dir) {
+        case MoveDir::Right:
+            --from.Col;
+            break;
+        case MoveDir::Left:
+            ++from.Col;
+            break;
+        case MoveDir::Down:
+            --from.Row;
+            break;
+        case MoveDir::Up:
+            ++from.Row;
+            break;
+        case MoveDir::None:
+            return std::nullopt;
+    }
+    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+        if (board.TilePos[tile] == from) {
+            return tile;
+        }
+    }
+    return std::nullopt;  // beyond the edge: no tile stands there
+}
+
 void CommitMove(Board& board, GameSession& session) {
     RebuildCells(board);
     CountMoveAndCheckSolved(board, session);

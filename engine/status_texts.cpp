@@ -5,6 +5,15 @@
 #include "decimal.h"
 #include "product.h"
 
+namespace {
+
+std::u16string FormatClock(int32_t seconds) {
+    const int32_t s = std::max(seconds, 0);
+    return Decimal(s / 3600, 2) + u":" + Decimal(s / 60 % 60, 2) + u":" + Decimal(s % 60, 2);
+}
+
+}  // namespace
+
 std::u16string ClockTick(GameSession& session) {
     session.ElapsedSeconds += 1;
     return ClockText(session.ElapsedSeconds);
@@ -12,11 +21,6 @@ std::u16string ClockTick(GameSession& session) {
 
 std::u16string ClockText(int32_t seconds) {
     return u"Время: " + FormatClock(seconds);
-}
-
-std::u16string FormatClock(int32_t seconds) {
-    const int32_t s = std::max(seconds, 0);
-    return Decimal(s / 3600, 2) + u":" + Decimal(s / 60 % 60, 2) + u":" + Decimal(s % 60, 2);
 }
 
 void ResetBanner(GameSession& session) {

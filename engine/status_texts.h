@@ -11,11 +11,9 @@
 // Counts one more second and returns the clock text for it.
 std::u16string ClockTick(GameSession& session);
 
-// "Время: " and the time; the prefix is exactly seven characters.
+// "Время: " and the time as hh:mm:ss, hours taking more digits when they need them; the prefix is
+// exactly seven characters. A negative count reads as 0.
 std::u16string ClockText(int32_t seconds);
-
-// hh:mm:ss, hours taking more digits when they need them. A negative count reads as 0.
-std::u16string FormatClock(int32_t seconds);
 
 void ResetBanner(GameSession& session);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "Unit2.h"
@@ -292,24 +293,20 @@ bool TForm1::FormKeyDown(tk::Key key) {
     }
 }
 
-// An arrow slides the tile beside the empty cell on the side it points away from, the way the
-// arrow points: Left takes the tile to the right of the empty cell. The focus follows the tile,
-// so a screen reader says which tile moved and where it stands now. An arrow with no tile behind
-// the empty cell takes the focus to the empty cell, which says where it stands.
+// An arrow slides the tile the board names for its direction, by the same way a click on it takes.
+// The focus follows the tile, so a screen reader says which tile moved and where it stands now. An
+// arrow with no tile to slide takes the focus to the empty cell, which says where it stands.
 void TForm1::SlideTileToward(MoveDir dir) {
-    const QPoint back = -UnitStep(dir);
-    const CellPos from{board_->EmptyPos.Col + back.x(), board_->EmptyPos.Row + back.y()};
-    for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-        if (board_->TilePos[tile] == from) {
-            // A tile that held the focus already is read again by its click.
-            TileView(tile).Click();
-            if (Visible() && FocusedControl() != &TileView(tile)) {
-                SetFocusedControl(&TileView(tile));
-            }
-            return;
-        }
+    const std::optional<int32_t> tile = TileMovingToward(*board_, dir);
+    if (!tile) {
+        FocusAfresh(EmptyCell);
+        return;
     }
-    FocusAfresh(EmptyCell);
+    // A tile that held the focus already is read again by its click.
+    TileView(*tile).Click();
+    if (Visible() && FocusedControl() != &TileView(*tile)) {
+        SetFocusedControl(&TileView(*tile));
+    }
 }
 
 void TForm1::FormClose(tk::CloseAction& action) {

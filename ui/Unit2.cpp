@@ -76,9 +76,8 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
     cursor->SetAccessibleRole(QAccessible::NoRole);  // the chosen level item says it is selected
     Label2 = AddItem(this, "Label2", MainItemBox(0), QStringLiteral("ИГРАТЬ"));
     Label3 = AddItem(this, "Label3", MainItemBox(2), QStringLiteral("ОБ АВТОРЕ"));
-    const char* const levelNames[] = {"Label6", "Label7", "Label8", "Label9", "Label10"};
-    for (int level = 0; level < int(kLevels.size()); ++level) {
-        levelItems_[level] = AddItem(this, levelNames[level], LevelItemBox(level),
+    for (int level = 0; level < int(kLevelItemNames.size()); ++level) {
+        levelItems_[level] = AddItem(this, kLevelItemNames[level], LevelItemBox(level),
                                      ToQString(kLevels[level].Caption));
         // One level of five is chosen at a time.
         levelItems_[level]->SetAccessibleRole(QAccessible::RadioButton);

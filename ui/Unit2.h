@@ -38,7 +38,7 @@ public:
     tk::Label* cursor;   // marker flanking the chosen level, beneath the level items
     tk::Label* Label2;   // "ИГРАТЬ": opens the level list
     tk::Label* Label3;   // "ОБ АВТОРЕ"
-    tk::Label* Label6;   // the level items, easiest first
+    tk::Label* Label6;   // the level items, easiest first, one for each level
     tk::Label* Label7;
     tk::Label* Label8;
     tk::Label* Label9;
@@ -99,7 +99,14 @@ private:
     void BlinkStartItem();
 
     std::array<tk::Label*, 4> mainItems_;  // top to bottom, the order they slide in
-    std::array<tk::Label*, kLevels.size()> levelItems_;
+
+    // The level items Label6 … Label10 as they are made, easiest first. The menu is laid out for
+    // exactly these five, so the levels must be five as well: the build says so as it reads
+    // product.cmake, and this says so to the compiler, before any of them is indexed.
+    static constexpr std::array kLevelItemNames{"Label6", "Label7", "Label8", "Label9", "Label10"};
+    static_assert(kLevels.size() == kLevelItemNames.size(),
+                  "the menu has an item for each of five levels");
+    std::array<tk::Label*, kLevelItemNames.size()> levelItems_;
 };
 
 extern TForm2* Form2;

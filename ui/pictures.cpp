@@ -50,11 +50,11 @@ QIcon MakeIcon(const std::vector<QImage>& sizes) {
     return icon;
 }
 
-}  // namespace
-
 int PictureScaleFor(qreal devicePixelRatio) {
     return devicePixelRatio > 1 ? kPictureScales.back() : kPictureScales.front();
 }
+
+}  // namespace
 
 int ExpectedPictureScale() {
     bool isNumber = false;
@@ -73,8 +73,6 @@ void ReportPictureError(const PictureError& error) {
 FirstFramePictures DecodeFirstFramePictures(int scale) {
     return {scale, DecodeAsset(kMenuPictureName, kMenuPictureSize, scale), DecodeIcon(scale)};
 }
-
-Pictures::Pictures(int scale) : Pictures(scale, DecodeFirstFramePictures(scale)) {}
 
 Pictures::Pictures(int scale, FirstFramePictures decodedAhead)
     : scale_(scale),

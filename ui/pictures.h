@@ -13,11 +13,11 @@
 
 class PictureError;
 
-// The picture set drawn for a screen of this device pixel ratio: the 1 × set up to ratio 1, the
-// 2 × set above it. Qt scales the 2 × pictures down smoothly for a ratio between 1 and 2.
-int PictureScaleFor(qreal devicePixelRatio);
-// The set the screens most likely want, before the application object exists to tell: the 2 ×
-// set when the user asked Qt to scale the windows up (QT_SCALE_FACTOR), else the 1 × set.
+// A screen gets the picture set drawn for it: the 1 × set up to device pixel ratio 1, the 2 × set
+// above it. Qt scales the 2 × pictures down smoothly for a ratio between 1 and 2.
+
+// The set the screens most likely want, before the application object exists to tell: the one for
+// the scale the user asked Qt for (QT_SCALE_FACTOR), else the 1 × set.
 int ExpectedPictureScale();
 // The set for the highest device pixel ratio among the screens, so that a window stays sharp on
 // whichever it is shown. Needs the application object.
@@ -48,13 +48,11 @@ void ReportPictureError(const PictureError& error);
 // shuffle and animations, never during them.
 class Pictures {
 public:
-    // Throws PictureError naming the picture and the reason. Needs the application object.
-    explicit Pictures(int scale);
     // The first frame's pictures decoded ahead are used when they are of this scale, else they
-    // are decoded again: a wrong guess of the scale costs time only.
+    // are decoded again: a wrong guess of the scale costs time only. Throws PictureError naming
+    // the picture and the reason. Needs the application object.
     Pictures(int scale, FirstFramePictures decodedAhead);
 
-    int Scale() const { return scale_; }
     const QIcon& Icon() const { return icon_; }  // the window sizes
     const QPixmap& MenuBackground() const { return menuBackground_; }
     // Each of these is decoded the first time it is asked for. A picture that cannot be decoded
@@ -62,7 +60,8 @@ public:
     const QPixmap& ResultBackground() const;
     const QPixmap& About() const;
     const QPixmap& Tile(int tile, bool inPlace) const;  // tile 1..15
-    // How many pictures have been decoded so far, the menu's included.
+    // How many pictures have been decoded so far, the menu's included. Read by tests alone: a
+    // picture decoded early looks the same as one decoded when asked for.
     int DecodedCount() const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "board.h"
 #include "board_fixtures.h"
@@ -34,6 +36,13 @@ constexpr Rows kEmptyOnTopEdge{
      5,  6,  7,  8,
      9, 10, 11, 12,
     13, 14, 15,  2,
+};
+// The empty cell in the top left corner, with two neighbours only.
+constexpr Rows kEmptyInTopLeftCorner{
+     0,  2,  3,  4,
+     5,  6,  7,  8,
+     9, 10, 11, 12,
+    13, 14, 15,  1,
 };
 // clang-format on
 
@@ -118,6 +127,69 @@ TEST(MoveRule, CommitMoveRewritesEveryCell) {
     GameSession settingUp;
     CommitMove(board, settingUp);
     EXPECT_EQ(RowsOf(board), kEmptyInside);
+}
+
+constexpr std::optional<int32_t> kNoTile;
+
+struct DirectionCase {
+    const char* what;
+    Rows rows;
+    MoveDir dir;
+    std::optional<int32_t> expected;
+};
+
+// A direction takes the tile on the opposite side of the empty cell, so that it travels that way.
+const DirectionCase kDirectionCases[] = {
+    {"inside, right", kEmptyInside, MoveDir::Right, 5},
+    {"inside, left", kEmptyInside, MoveDir::Left, 7},
+    {"inside, down", kEmptyInside, MoveDir::Down, 2},
+    {"inside, up", kEmptyInside, MoveDir::Up, 10},
+    {"inside, none", kEmptyInside, MoveDir::None, kNoTile},
+    {"left edge, right: the tile before it in reading order stays", kEmptyOnLeftEdge,
+     MoveDir::Right, kNoTile},
+    {"left edge, left", kEmptyOnLeftEdge, MoveDir::Left, 6},
+    {"left edge, down", kEmptyOnLeftEdge, MoveDir::Down, 1},
+    {"left edge, up", kEmptyOnLeftEdge, MoveDir::Up, 9},
+    {"top edge, right: the unused slot of tile 0 names the same cell", kEmptyOnTopEdge,
+     MoveDir::Right, 1},
+    {"top edge, left", kEmptyOnTopEdge, MoveDir::Left, 3},
+    {"top edge, down", kEmptyOnTopEdge, MoveDir::Down, kNoTile},
+    {"top edge, up", kEmptyOnTopEdge, MoveDir::Up, 6},
+    {"top left corner, right", kEmptyInTopLeftCorner, MoveDir::Right, kNoTile},
+    {"top left corner, left", kEmptyInTopLeftCorner, MoveDir::Left, 2},
+    {"top left corner, down", kEmptyInTopLeftCorner, MoveDir::Down, kNoTile},
+    {"top left corner, up", kEmptyInTopLeftCorner, MoveDir::Up, 5},
+    {"bottom right corner, right", kSolvedRows, MoveDir::Right, 15},
+    {"bottom right corner, left", kSolvedRows, MoveDir::Left, kNoTile},
+    {"bottom right corner, down", kSolvedRows, MoveDir::Down, 12},
+    {"bottom right corner, up", kSolvedRows, MoveDir::Up, kNoTile},
+};
+
+TEST(MoveRule, ADirectionMovesTheTileOnTheFarSideOfTheEmptyCellOrNone) {
+    for (const DirectionCase& c : kDirectionCases) {
+        SCOPED_TRACE(c.what);
+        const Board board = BoardFromRows(c.rows);
+        EXPECT_EQ(TileMovingToward(board, c.dir), c.expected);
+    }
+}
+
+// Wherever the empty cell stands, the tile a direction names is one that the move rule slides that
+// way, and where it names none, no tile slides that way.
+TEST(MoveRule, TheTileADirectionNamesIsTheOneTheMoveRuleSlidesThatWay) {
+    for (int32_t emptyIndex = 0; emptyIndex < kCellCount; ++emptyIndex) {
+        Rows rows = kSolvedRows;
+        std::swap(rows[emptyIndex], rows.back());
+        const Board board = BoardFromRows(rows);
+        for (const MoveDir dir : {MoveDir::Right, MoveDir::Left, MoveDir::Down, MoveDir::Up}) {
+            SCOPED_TRACE(testing::Message()
+                         << "empty cell " << board.EmptyPos << ", " << testing::PrintToString(dir));
+            const std::optional<int32_t> named = TileMovingToward(board, dir);
+            for (int32_t tile = 1; tile <= kTileCount; ++tile) {
+                Board moved = board;
+                EXPECT_EQ(TryMoveTile(moved, tile) == dir, named == tile) << "tile " << tile;
+            }
+        }
+    }
 }
 
 TEST(MoveRule, MovesWhileSettingUpChangeTheBoardButAreNotCounted) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Clock, FormatsHoursMinutesAndSeconds) {
+TEST(Clock, ShowsHoursMinutesAndSeconds) {
     struct Case {
         int32_t seconds;
         std::u16string_view text;
@@ -23,7 +23,7 @@ TEST(Clock, FormatsHoursMinutesAndSeconds) {
         {-1, u"00:00:00"},     {INT32_MIN, u"00:00:00"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FormatClock(c.seconds), c.text) << c.seconds << " s";
+        EXPECT_EQ(ClockText(c.seconds), u"Время: " + std::u16string(c.text)) << c.seconds << " s";
     }
 }
 

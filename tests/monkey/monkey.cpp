@@ -503,9 +503,9 @@ Monkey::Action Monkey::TickTimers() {
     const int32_t secondsBefore = Session.ElapsedSeconds;
     const int clockTicks = Below(3);
     for (int tick = 0; tick < clockTicks; ++tick) {
-        Form1->Timer1.Tick();
+        Form1->Timer1.OnTimer();
     }
-    Form1->Timer2.Tick();
+    Form1->Timer2.OnTimer();
     EXPECT_EQ(Session.ElapsedSeconds, secondsBefore + clockTicks);
     return {std::to_string(clockTicks) + " clock ticks and a banner tick"};
 }

@@ -36,7 +36,7 @@ class PictureCatalogue : public ::testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() {
         for (const int scale : kPictureScales) {
-            Sets.emplace(scale, Pictures(scale));
+            Sets.emplace(scale, Pictures(scale, DecodeFirstFramePictures(scale)));
         }
     }
     static void TearDownTestSuite() { Sets.clear(); }
@@ -49,7 +49,6 @@ std::map<int, Pictures> PictureCatalogue::Sets;
 // and carry its set's scale, or at 2 × the windows would grow to twice their size.
 TEST_P(PictureCatalogue, EveryPictureCoversItsLayoutSizeInUnits) {
     const int scale = GetParam();
-    EXPECT_EQ(Loaded().Scale(), scale);
     const auto expect = [scale](const QPixmap& picture, QSize units, const std::string& name) {
         SCOPED_TRACE(name);
         EXPECT_EQ(picture.devicePixelRatio(), scale);
@@ -69,8 +68,8 @@ TEST_P(PictureCatalogue, EveryPictureCoversItsLayoutSizeInUnits) {
 // comes close to its 1 × one, far closer than to any other. A file put under the wrong name or a
 // picture drawn from another description would not.
 TEST(PictureSets, TwiceTheScaleShowsTheSamePictures) {
-    const Pictures single(1);
-    const Pictures twice(2);
+    const Pictures single(1, DecodeFirstFramePictures(1));
+    const Pictures twice(2, DecodeFirstFramePictures(2));
     const auto halved = [](const QPixmap& picture) {
         return picture.scaled(picture.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
                               Qt::SmoothTransformation);
@@ -98,25 +97,16 @@ TEST(PictureSets, TwiceTheScaleShowsTheSamePictures) {
     EXPECT_LT(MeanColourDistance(halved(twice.About()), single.About()), kSamePicture);
 }
 
-TEST(PictureSets, ScreensAboveRatioOneGetTheTwiceSet) {
-    struct Case {
-        qreal Ratio;
-        int Scale;
-    };
-    for (const Case& screen : {Case{0.75, 1}, Case{1, 1}, Case{1.25, 2}, Case{1.5, 2},
-                               Case{1.75, 2}, Case{2, 2}, Case{3, 2}}) {
-        EXPECT_EQ(PictureScaleFor(screen.Ratio), screen.Scale) << "ratio " << screen.Ratio;
-    }
-}
-
-// Before Qt has connected, the set is guessed from the scale the user asked Qt for.
+// Screens above ratio 1 get the 2 × set. Before Qt has connected, the set is guessed from the
+// scale the user asked Qt for.
 TEST(PictureSets, TheGuessBeforeConnectingFollowsTheAskedScale) {
     struct Case {
         const char* Factor;  // nullptr: not set
         int Scale;
     };
-    for (const Case& c : {Case{nullptr, 1}, Case{"1", 1}, Case{"0.8", 1}, Case{"1.5", 2},
-                          Case{"2", 2}, Case{"large", 1}}) {
+    for (const Case& c :
+         {Case{nullptr, 1}, Case{"1", 1}, Case{"0.75", 1}, Case{"0.8", 1}, Case{"1.25", 2},
+          Case{"1.5", 2}, Case{"1.75", 2}, Case{"2", 2}, Case{"3", 2}, Case{"large", 1}}) {
         const ScopedEnvironmentVariable factor("QT_SCALE_FACTOR", c.Factor);
         EXPECT_EQ(ExpectedPictureScale(), c.Scale) << (c.Factor ? c.Factor : "unset");
     }
@@ -131,7 +121,6 @@ TEST(PictureSets, FirstFrameDecodedAheadIsKeptOnlyAtTheWantedScale) {
             FirstFramePictures ahead = DecodeFirstFramePictures(guessed);
             const qint64 aheadKey = ahead.MenuBackground.cacheKey();
             const Pictures used(wanted, std::move(ahead));
-            EXPECT_EQ(used.Scale(), wanted);
             EXPECT_EQ(used.MenuBackground().size(), kMenuPictureSize * wanted);
             EXPECT_EQ(used.MenuBackground().devicePixelRatio(), wanted);
             EXPECT_EQ(used.MenuBackground().toImage().cacheKey() == aheadKey, guessed == wanted);
@@ -143,7 +132,7 @@ TEST(PictureSets, FirstFrameDecodedAheadIsKeptOnlyAtTheWantedScale) {
 // The start decodes only what the first frame shows, the menu; every other picture is decoded
 // when first asked for and then kept, not decoded again at each game.
 TEST(PictureSets, OnlyTheMenuIsDecodedAtStartAndEachOtherPictureOnce) {
-    const Pictures pictures(1);
+    const Pictures pictures(1, DecodeFirstFramePictures(1));
     EXPECT_EQ(pictures.DecodedCount(), 1);
     const qint64 tileKey = pictures.Tile(7, true).cacheKey();
     EXPECT_EQ(pictures.DecodedCount(), 2);

@@ -19,12 +19,20 @@
 namespace {
 
 // Moves the real pointer onto the control's centre and clicks there, as a person would; the
-// program sees the click when its event loop next runs.
+// program sees the click when its event loop next runs. The point is given within the control's
+// window in the screen's own pixels, which holds at any scale and on any monitor.
 void PointerClick(const QWidget& control) {
-    const QPoint centre = control.mapToGlobal(control.rect().center());
-    const QStringList click{
-        "mousemove", "--sync", QString::number(centre.x()), QString::number(centre.y()),
-        "click",     "1"};
+    const QWidget& window = *control.window();
+    const QPointF centre =
+        QPointF(control.mapTo(&window, control.rect().center())) * window.devicePixelRatioF();
+    const QStringList click{"mousemove",
+                            "--sync",
+                            "--window",
+                            QString::number(window.winId()),
+                            QString::number(qRound(centre.x())),
+                            QString::number(qRound(centre.y())),
+                            "click",
+                            "1"};
     ASSERT_EQ(QProcess::execute("xdotool", click), 0);
 }
 

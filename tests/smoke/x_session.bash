@@ -13,12 +13,17 @@ readonly poll_interval=0.05
 session_dir=$(mktemp -d)
 xvfb_pid=
 window_manager_pid=
+map_log_pid=
 program_pid=
 
 stop_session() {
     if [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null; then
         kill -KILL "$program_pid" 2>/dev/null || true
         wait "$program_pid" 2>/dev/null || true
+    fi
+    if [[ -n $map_log_pid ]]; then
+        kill -TERM "$map_log_pid" 2>/dev/null || true
+        wait "$map_log_pid" 2>/dev/null || true
     fi
     if [[ -n $window_manager_pid ]]; then
         kill -TERM "$window_manager_pid" 2>/dev/null || true
@@ -35,7 +40,7 @@ trap stop_session EXIT
 fail() {
     echo "FAILED: $*" >&2
     local log
-    for log in program window_manager xvfb; do
+    for log in program window_manager maps xvfb; do
         if [[ -s $session_dir/$log.log ]]; then
             echo "--- $log output:" >&2
             cat "$session_dir/$log.log" >&2
@@ -109,6 +114,20 @@ window_manager_ready_or_ended() {
     announced=$(xprop -root _NET_SUPPORTING_WM_CHECK _NET_SUPPORTED)
     { grep -q '^_NET_SUPPORTING_WM_CHECK(WINDOW): window id' <<<"$announced" &&
         grep -q '^_NET_SUPPORTED(ATOM) = ' <<<"$announced"; } || process_ended "$window_manager_pid"
+}
+
+# Starts MAP_LOG, which writes a line to $window_maps for every window mapped from then on (see
+# map_log.cpp), and waits until it watches.
+window_maps=$session_dir/maps.log
+start_map_log() {
+    "$MAP_LOG" >"$window_maps" 2>&1 &
+    map_log_pid=$!
+    poll_until "$window_wait_seconds" "the map log did not start" map_log_ready_or_ended
+    grep -qx watching "$window_maps" || fail "the map log did not start: $(<"$window_maps")"
+}
+
+map_log_ready_or_ended() {
+    grep -q . "$window_maps" || process_ended "$map_log_pid"
 }
 
 # Arguments, if any, change the program's environment as env(1) takes them ("-u HOME", "LANG=C").

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -157,9 +158,9 @@ TEST(Form, CentreOnScreenTruncatesTheHalves) {
     tk::Form form(tk::Border::None);
     form.SetClientSize(393, 487);
     tk::CentreOnScreen(form);
-    const QSize screen = tk::PrimaryScreenSize();
-    EXPECT_EQ(form.Left(), (screen.width() - 393) / 2);
-    EXPECT_EQ(form.Top(), (screen.height() - 487) / 2);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.Left(), screen.left() + (screen.width() - 393) / 2);
+    EXPECT_EQ(form.Top(), screen.top() + (screen.height() - 487) / 2);
 }
 
 struct ConfirmCase {
@@ -229,8 +230,8 @@ TEST_P(ConfirmBox, OnlyYesConfirms) {
     EXPECT_EQ(text, "Вы уверены?");
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(defaultButton, "&Yes");
-    const QPoint screenCentre(tk::PrimaryScreenSize().width() / 2,
-                              tk::PrimaryScreenSize().height() / 2);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint screenCentre = screen.topLeft() + QPoint(screen.width() / 2, screen.height() / 2);
     EXPECT_LE((centre - screenCentre).manhattanLength(), 2);
 }
 

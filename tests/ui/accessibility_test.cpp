@@ -242,8 +242,8 @@ TEST_F(GameAccessibility, PressingATileMovesItOnceAndAnnouncesOnlyTheMoves) {
     EXPECT_EQ(ChildrenSeen(*Form1), BoardTree());
     ExpectDescriptionsFollowTheBoard();
 
-    Form1->Timer1.Tick();
-    Form1->Timer2.Tick();
+    Form1->Timer1.OnTimer();
+    Form1->Timer2.OnTimer();
     EXPECT_EQ(TextOf(Panel(TForm1::ClockPanel)), "Время: 00:00:01");
     EXPECT_FALSE(events.AnySentAbout(Form1->StatusBar1->PanelText(TForm1::ClockPanel)));
     EXPECT_FALSE(events.AnySentAbout(Form1->StatusBar1->PanelText(TForm1::BannerPanel)));

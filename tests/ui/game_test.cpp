@@ -183,14 +183,14 @@ TEST_F(GameWindow, TheClockCountsTicksAndTheBannerStartsHalfASecondIn) {
     EXPECT_EQ(Form1->StatusBar1->PanelText(TForm1::BannerPanel), "")
         << "the banner panel keeps its old text until the first banner tick";
 
-    Form1->Timer1.Tick();
-    Form1->Timer1.Tick();
+    Form1->Timer1.OnTimer();
+    Form1->Timer1.OnTimer();
     EXPECT_EQ(Form1->StatusBar1->PanelText(TForm1::ClockPanel), "Время: 00:00:02");
 
     GameSession fresh;
     ResetBanner(fresh);
     const QString banner = ToQString(RotateBanner(fresh));
-    Form1->Timer2.Tick();
+    Form1->Timer2.OnTimer();
     EXPECT_EQ(Form1->StatusBar1->PanelText(TForm1::BannerPanel), banner);
 }
 

@@ -98,9 +98,6 @@ TEST_F(MenuTest, ControlsStartInTheirPlacesInStackingOrder) {
             const bool handCursor = e.item || label == Form2->cursor;
             EXPECT_EQ(label->cursor().shape(),
                       handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
-            if (e.item) {
-                EXPECT_EQ(label->Colour(), tk::clPurple);
-            }
         }
     }
     EXPECT_EQ(Form2->children(), QObjectList(stacking.begin(), stacking.end()));

@@ -10,7 +10,8 @@
 #include "test_application.h"
 
 const std::shared_ptr<const Pictures>& ProgramWindows::SharedPictures() {
-    static const auto pictures = std::make_shared<const Pictures>(ScreenPictureScale());
+    static const auto pictures = std::make_shared<const Pictures>(
+        ScreenPictureScale(), DecodeFirstFramePictures(ScreenPictureScale()));
     return pictures;
 }
 

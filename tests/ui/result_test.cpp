@@ -33,7 +33,7 @@ protected:
         for (size_t i = 0; i < solution.size(); ++i) {
             if (i + 1 == solution.size()) {
                 for (int tick = 0; tick < ticks; ++tick) {
-                    Form1->Timer1.Tick();
+                    Form1->Timer1.OnTimer();
                 }
             }
             EXPECT_TRUE(Form1->Visible()) << "won too early, at move " << i;
@@ -56,7 +56,7 @@ TEST_F(Winning, TheWinningClickShowsMovesAndTimeAndHidesTheGame) {
     EXPECT_EQ(Form4->Label9->Caption(), "00:01:15");
     EXPECT_TRUE(Session.GameRunning);
 
-    Form1->Timer1.Tick();
+    Form1->Timer1.OnTimer();
     EXPECT_EQ(Form4->Label9->Caption(), "00:01:15") << "the clock goes on behind, unseen";
     EXPECT_TRUE(Form1->Timer1.Ticking());
     EXPECT_TRUE(Form1->Timer2.Ticking());

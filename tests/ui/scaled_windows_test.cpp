@@ -133,7 +133,7 @@ protected:
 // 2 × picture scaled to the ratio by a painter of its own, far closer than the 1 × picture enlarged
 // (a mean of 3 to 5 levels) or the 2 × one scaled without smoothing would.
 TEST_F(FractionalScale, TilesShowTheirTwicePicturesScaledDown) {
-    EXPECT_EQ(SharedPictures()->Scale(), 2);
+    EXPECT_EQ(SharedPictures()->MenuBackground().devicePixelRatio(), 2);
     StartGameFromMenu(0);
     const int side = qCeil(TileSize * kRatio);
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {

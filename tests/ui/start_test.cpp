@@ -2,6 +2,7 @@
 // its frame, size and place.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -16,7 +17,6 @@
 #include "levels.h"
 #include "program.h"
 #include "program_windows.h"
-#include "screen.h"
 #include "test_application.h"
 #include "tile_description.h"
 
@@ -27,11 +27,18 @@ using StartTest = ProgramWindows;
 TEST_F(StartTest, CreatesFiveWindowsInOrderWithTheMenuAsMainWindow) {
     const std::vector<tk::Form*> expected{Form2, Form1, Form3, Form4, Form5};
     EXPECT_EQ(TestApplication().Forms(), expected);
-    EXPECT_EQ(TestApplication().MainForm(), Form2);
+    for (const tk::Form* form : expected) {
+        EXPECT_EQ(tk::Application::IsMainForm(*form), form == Form2)
+            << form->objectName().toStdString();
+    }
 }
 
 TEST_F(StartTest, OnlyTheMenuIsShownWhenTheLoopStarts) {
-    TestApplication().MainForm()->Show();
+    for (tk::Form* form : TestApplication().Forms()) {
+        if (tk::Application::IsMainForm(*form)) {
+            form->Show();  // as the loop's start does
+        }
+    }
     for (tk::Form* form : TestApplication().Forms()) {
         EXPECT_EQ(form->Visible(), form == Form2) << form->Caption().toStdString();
     }
@@ -41,7 +48,8 @@ TEST_F(StartTest, OnlyTheMenuIsShownWhenTheLoopStarts) {
 // before its shuffle, and stay for the next; the result and About pictures come with their windows.
 TEST_F(StartTest, PicturesAreDecodedWhenAWindowFirstNeedsThem) {
     TestApplication().DestroyForms();
-    const auto pictures = std::make_shared<const Pictures>(ScreenPictureScale());
+    const auto pictures = std::make_shared<const Pictures>(
+        ScreenPictureScale(), DecodeFirstFramePictures(ScreenPictureScale()));
     CreateWindows(TestApplication(), pictures, GameBoard, Session);
     RecordingPacer pacer;
     tk::ScopedPacer scopedPacer(pacer);
@@ -76,18 +84,20 @@ TEST_F(StartTest, WindowsHaveTheirSizesCaptionsAndPlaces) {
         QString caption;
         bool centred;
     };
-    const QSize screen = tk::PrimaryScreenSize();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const Expected& e :
          {Expected{Form2, {393, 486}, "Добро пожаловать!", true},
           Expected{Form1, {436, 453}, "", false}, Expected{Form3, {289, 68}, "", true},
           Expected{Form4, {393, 486}, "Победа!", true},
           Expected{Form5, {659, 364}, "Об Авторе...", true}}) {
         SCOPED_TRACE(e.caption.toStdString());
-        EXPECT_EQ(e.form->ClientSize(), e.client);
+        EXPECT_EQ(e.form->size(), e.client);
         EXPECT_EQ(e.form->Caption(), e.caption);
         if (e.centred) {
-            EXPECT_EQ(e.form->Left(), (screen.width() - e.form->OuterSize().width()) / 2);
-            EXPECT_EQ(e.form->Top(), (screen.height() - e.form->OuterSize().height()) / 2);
+            EXPECT_EQ(e.form->Left(),
+                      screen.left() + (screen.width() - e.form->frameGeometry().width()) / 2);
+            EXPECT_EQ(e.form->Top(),
+                      screen.top() + (screen.height() - e.form->frameGeometry().height()) / 2);
         }
     }
     EXPECT_TRUE(Form2->MenuAnimation);

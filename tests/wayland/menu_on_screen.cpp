@@ -50,8 +50,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    CreateWindows(application, std::make_shared<const Pictures>(ScreenPictureScale()), GameBoard,
-                  Session);
+    CreateWindows(application,
+                  std::make_shared<const Pictures>(ScreenPictureScale(),
+                                                   DecodeFirstFramePictures(ScreenPictureScale())),
+                  GameBoard, Session);
     Form2->Show();
     const QImage drawn = Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
 

@@ -20,6 +20,8 @@ public:
         return accessibleName().isEmpty() ? caption_ : accessibleName();
     }
 
+    // Read by tests alone: the face, size, styles and colour a label is designed with cannot be
+    // told from its anti-aliased pixels within any tolerance that other machines keep.
     const Font& TextFont() const { return font_; }
     void SetTextFont(const Font& font);
     void SetFontColour(const QColor& colour);
@@ -28,8 +30,9 @@ public:
     void SetLayout(VAlign layout);
     void SetWordWrap(bool wrap);
 
-    const QColor& Colour() const { return colour_; }
     void SetColour(const QColor& colour);
+    // Read by tests alone: whether an item is lit is checked after every step of long runs of
+    // input, where painting the window each time would cost more than the run itself.
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 

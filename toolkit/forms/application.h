@@ -34,9 +34,10 @@ public:
         forms_.push_back(std::move(form));
         return created;
     }
-    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    // Read by tests alone: the order the forms were made in shows nowhere on screen.
     std::vector<Form*> Forms() const;
-    // Destroys the forms, the last created first, as the program does when it ends.
+    // Destroys the forms, the last created first, as the program does when it ends; tests make a
+    // fresh set of windows after it, wired to a game of their own.
     void DestroyForms();
     static bool IsMainForm(const Form& form);
 
@@ -48,6 +49,8 @@ public:
 
 private:
     class QtApplication;
+
+    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
     std::unique_ptr<QtApplication> qt_;
     // Started before Qt connects to the display, done before the main form's first paint.

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
+#include <QWindow>
 
 #include "screen.h"
 
@@ -30,7 +31,12 @@ bool Confirm(const QString& question, QWidget& owner) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&qtWords);
     }
-    QMessageBox box(QMessageBox::Question, ConfirmTitle(), question, QMessageBox::NoButton, &owner);
+    // The box has no parent widget: the moment a window with a parent is asked for its native
+    // window (as centring it by the window manager's frame does), Qt makes every child of that
+    // parent a native window too, and the owner's controls would each become a window of the
+    // window system from then on. The owner's window is named as the box's transient parent
+    // instead, which is all a window system needs to keep the box over it.
+    QMessageBox box(QMessageBox::Question, ConfirmTitle(), question);
     // Qt's standard buttons carry Qt's words, translated: "&Yes" and "&No" in English.
     QPushButton* yes = box.addButton(QMessageBox::Yes);
     QPushButton* no = box.addButton(QMessageBox::No);
@@ -44,6 +50,8 @@ bool Confirm(const QString& question, QWidget& owner) {
     box.ensurePolished();
     box.adjustSize();
     box.setFixedSize(box.size());
+    box.winId();  // a parentless window's own; its children stay as they are
+    box.windowHandle()->setTransientParent(owner.window()->windowHandle());
     CentreOnScreen(box);
 
     const QPointer<QWidget> askedFrom = QApplication::activeWindow();

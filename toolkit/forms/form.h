@@ -34,10 +34,7 @@ public:
     void SetIcon(const QIcon& icon);
     void SetColour(const QColor& colour);
 
-    QSize ClientSize() const { return size(); }
     void SetClientSize(int width, int height);
-    // The size with the window manager's frame, once it has given the window one.
-    QSize OuterSize() const { return frameGeometry().size(); }
     int Left() const { return frameGeometry().left(); }
     int Top() const { return frameGeometry().top(); }
 

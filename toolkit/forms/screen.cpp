@@ -10,8 +10,8 @@
 
 namespace tk {
 
-QSize PrimaryScreenSize() {
-    return QGuiApplication::primaryScreen()->size();
+QRect PrimaryScreenGeometry() {
+    return QGuiApplication::primaryScreen()->geometry();
 }
 
 namespace {
@@ -19,9 +19,10 @@ namespace {
 // Qt knows the frame of a window that has been on screen, and hands the window manager the place
 // as the frame's corner.
 void CentreByKnownFrame(QWidget& window) {
-    const QSize screen = PrimaryScreenSize();
+    const QRect screen = PrimaryScreenGeometry();
     const QSize outer = window.frameGeometry().size();
-    window.move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    window.move(screen.left() + (screen.width() - outer.width()) / 2,
+                screen.top() + (screen.height() - outer.height()) / 2);
 }
 
 }  // namespace
@@ -43,19 +44,21 @@ void CentreOnScreen(QWidget& window) {
         CentreByKnownFrame(window);
         return;
     }
-    const QSize screen = PrimaryScreenSize();
-    // The frame is measured in the screen's own pixels, so the window is centred in them; the
-    // program's coordinates are those divided by the scale.
+    const QRect screen = PrimaryScreenGeometry();
+    // The frame is measured in the screen's own pixels, so the window is centred in them. The
+    // program's coordinates are those divided by the scale, counted from the screen's corner:
+    // Qt gives a screen's corner the same figures in both.
     const qreal scale = window.devicePixelRatioF();
     const QSize outer = (window.size() * scale).grownBy(frame);
-    const QSize pixels = screen * scale;
+    const QSize pixels = screen.size() * scale;
     const QPoint corner((pixels.width() - outer.width()) / 2,
                         (pixels.height() - outer.height()) / 2);
     // The client area is placed, not the frame (static gravity, in the window manager's terms):
     // the window manager puts the frame it announced around it. The native window moves at once,
     // after any notice of a place the window manager sent with its answer, so that Qt, taking
     // the notices in later, ends with the true place.
-    const QRect placed((corner + QPoint(frame.left(), frame.top())) / scale, window.size());
+    const QRect placed(screen.topLeft() + (corner + QPoint(frame.left(), frame.top())) / scale,
+                       window.size());
     window.setGeometry(placed);
     window.windowHandle()->setGeometry(placed);
 }

@@ -5,7 +5,7 @@
 namespace tk {
 
 enum class HAlign { Left, Centre, Right };
-enum class VAlign { Top, Centre, Bottom };
+enum class VAlign { Top, Centre };
 
 constexpr Qt::Alignment ToQt(HAlign alignment) {
     switch (alignment) {
@@ -22,8 +22,6 @@ constexpr Qt::Alignment ToQt(VAlign layout) {
     switch (layout) {
         case VAlign::Centre:
             return Qt::AlignVCenter;
-        case VAlign::Bottom:
-            return Qt::AlignBottom;
         default:
             return Qt::AlignTop;
     }

@@ -14,19 +14,20 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    int Interval() const { return interval_; }
     void SetInterval(int intervalMs);
+    // Read by tests alone: without them the rules above could be seen only by waiting for ticks
+    // on the wall clock, which a loaded machine delays at will.
+    int Interval() const { return interval_; }
     bool Ticking() const { return timer_.isActive(); }
-    // Time left until the next tick, -1 when stopped.
-    int RemainingMs() const { return timer_.remainingTime(); }
-    // What the timer does on every tick; tests call it to stand in for time passing.
-    void Tick();
+    int RemainingMs() const { return timer_.remainingTime(); }  // to the next tick, -1 if stopped
 
+    // What every tick runs.
     std::function<void()> OnTimer;
 
 private:
     friend class TimerHold;
     void Elapsed();
+    void Tick();
 
     QTimer timer_;
     int interval_ = 0;
