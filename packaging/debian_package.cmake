@@ -36,8 +36,9 @@ if(liberation2_files MATCHES "/LiberationSans-Regular\\.ttf")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ${KVADRELKA_FONT_PACKAGE})
 # In a Wayland session the game runs as a Wayland client through Qt's Wayland plugin; without it,
-# it still runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# it still runs through XWayland. Qt's translations put the leaving question's buttons in the
+# user's language; without them they are English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
