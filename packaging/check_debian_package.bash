@@ -80,12 +80,17 @@ needed=$(readelf --dynamic "$root$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\
 for library in $needed platforms/libqxcb.so LiberationSans-Regular.ttf; do
     depends_on_owner "*/$library" || fail "Depends names no package that holds $library: $depends"
 done
-# Qt's Wayland plugin, which makes the game a Wayland client in a Wayland session, is recommended.
+# Qt's Wayland platform plugin, which makes the game a Wayland client in a Wayland session, is
+# recommended: before Qt 6.10 its forms are libqwayland-generic.so and libqwayland-egl.so, since
+# then libqwayland.so.
 recommends=$(field Recommends)
-wayland_plugin_owner=$(dpkg --search '*/platforms/libqwayland-generic.so' 2>/dev/null | sed 's/: .*//; s/:[a-z0-9]*//g' || true)
-[[ -n $wayland_plugin_owner ]] || fail "no installed package holds Qt's Wayland plugin"
-package_names "$recommends" | grep -qxF -- "$wayland_plugin_owner" ||
-    fail "Recommends does not name $wayland_plugin_owner: $recommends"
+wayland_plugin_owners=$(dpkg --search '*/qt6/plugins/platforms/libqwayland*.so' 2>/dev/null |
+    sed 's/: .*//; s/, /\n/g; s/:[a-z0-9]*//g' | sort -u || true)
+[[ -n $wayland_plugin_owners ]] || fail "no installed package holds Qt's Wayland plugin"
+for owner in $wayland_plugin_owners; do
+    package_names "$recommends" | grep -qxF -- "$owner" ||
+        fail "Recommends does not name $owner, which holds Qt's Wayland plugin: $recommends"
+done
 
 # The package holds what an install into a prefix holds, no more and no less.
 install_prefix=$WORK_DIR/prefix

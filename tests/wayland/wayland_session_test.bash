@@ -16,6 +16,10 @@ readonly socket=kvadrelka-test
 readonly scale=2
 # No picture of the game has this colour, so whatever differs from it on the screen is a window.
 readonly background=ff00ff
+# Each look at the screen takes weston's screenshot and draws the game's menu to compare it with,
+# which in the sanitizer build on a loaded machine takes seconds: the wait for the menu leaves room
+# for several looks after the game's own start.
+readonly menu_wait_seconds=30
 weston_pid=
 
 stop_weston() {
@@ -61,8 +65,9 @@ menu_on_screen() {
         >"$session_dir/comparison.log" 2>&1
 }
 
-compgen -G "$QT_PLATFORM_PLUGINS/libqwayland-*.so" >/dev/null || {
-    echo "SKIPPED: Qt's Wayland plugin is not installed (tools/deps --tests installs qt6-wayland)"
+# The plugin is libqwayland-generic.so and libqwayland-egl.so before Qt 6.10, libqwayland.so since.
+compgen -G "$QT_PLATFORM_PLUGINS/libqwayland*.so" >/dev/null || {
+    echo "SKIPPED: Qt's Wayland plugin is not installed (tools/deps --tests installs it)"
     exit 77
 }
 find_python_with_pyatspi
@@ -72,7 +77,7 @@ start_accessibility_bus
 start_weston
 start_program -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "WAYLAND_DISPLAY=$socket" "DISPLAY=$x_display"
 
-deadline=$(($(milliseconds_now) + window_wait_seconds * 1000))
+deadline=$(($(milliseconds_now) + menu_wait_seconds * 1000))
 until menu_on_screen; do
     ! has_exited || fail "the game ended before its menu was on the screen"
     (($(milliseconds_now) < deadline)) ||
