@@ -40,14 +40,15 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS ${KVADRELKA_FONT_PACKAGE})
 # 6.10 moved the Wayland client into its base and Debian with it, into libqt6waylandclient6, which
 # Qt's development package pulls in. The package recommends the one that holds the plugin on the
 # release that builds it; where none is installed, as on Debian 12 and 13 without the tests'
-# packages, that is qt6-wayland.
+# packages, that is qt6-wayland. Qt's translations put the leaving question's buttons in the
+# user's language; without them they are English.
 set(KVADRELKA_WAYLAND_PLUGIN_PACKAGE qt6-wayland)
 execute_process(COMMAND dpkg-query --search "*/qt6/plugins/platforms/libqwayland*.so"
                 OUTPUT_VARIABLE wayland_plugin_owners ERROR_QUIET)
 if(wayland_plugin_owners MATCHES "^([^:,]+)")
     set(KVADRELKA_WAYLAND_PLUGIN_PACKAGE ${CMAKE_MATCH_1})
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${KVADRELKA_WAYLAND_PLUGIN_PACKAGE})
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${KVADRELKA_WAYLAND_PLUGIN_PACKAGE}, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

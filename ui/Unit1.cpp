@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -52,6 +53,18 @@ QPoint CellCorner(CellPos cell) {
     return {(cell.Col - 1) * TileSize, (cell.Row - 1) * TileSize};
 }
 
+// The empty cell says where it stands in its name: a screen reader reads a plain text's name and
+// not its description. The name is asked for when read, so a move sends no change event.
+class EmptyCellView : public tk::ImageView {
+public:
+    EmptyCellView(QWidget* parent, std::function<QString()> name)
+        : tk::ImageView(parent), name_(std::move(name)) {}
+    QString AccessibleName() const override { return name_(); }
+
+private:
+    std::function<QString()> name_;
+};
+
 }  // namespace
 
 TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
@@ -65,6 +78,15 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
         holder->SetVisible(false);
         holder->SetAccessibleRole(QAccessible::NoRole);
     }
+    // Created before the tiles, so that a tile always lies on top of it; it paints nothing but the
+    // focus frame, and lets clicks through to the field.
+    EmptyCell = new EmptyCellView(this, [this] { return EmptyCellName(*board_); });
+    EmptyCell->setObjectName(QStringLiteral("EmptyCell"));
+    EmptyCell->resize(TileSize, TileSize);
+    EmptyCell->setAttribute(Qt::WA_TransparentForMouseEvents);
+    EmptyCell->SetAccessibleRole(QAccessible::StaticText);
+    EmptyCell->SetFocusable(true);
+    EmptyCell->SetFocusColour(tk::clPurple);
     using Handler = void (TForm1::*)();
     static constexpr std::array<Handler, kTileCount> kClickHandlers{
         &TForm1::Label1Click,  &TForm1::Label2Click,  &TForm1::Label3Click,  &TForm1::Label4Click,
@@ -171,14 +193,23 @@ void TForm1::FormShow() {
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {
         ShowTilePicture(tile);
     }
-    // Every game starts with the focus on the first tile in reading order: a window shown without
-    // a focus gives it to the first control it has.
-    SetFocusedControl(nullptr);
+    PlaceEmptyCell();
+    // Every game starts with the focus on the empty cell, so that a screen reader says first where
+    // the tiles can slide to.
+    SetFocusedControl(EmptyCell);
+}
+
+void TForm1::PlaceEmptyCell() {
+    EmptyCell->move(CellCorner(board_->EmptyPos));
 }
 
 void TForm1::LabelClick(int32_t tile) {
     const MoveDir dir = TryMoveTile(*board_, tile);
     if (dir == MoveDir::None) {
+        // Enter or Space on a tile that cannot move: the player hears it say so.
+        if (session_->GameRunning) {
+            AnnounceIfFocused(TileView(tile));
+        }
         return;
     }
     tk::ImageView& view = TileView(tile);
@@ -195,8 +226,20 @@ void TForm1::LabelClick(int32_t tile) {
     }
     CommitMove(*board_, *session_);
     ShowTilePicture(tile);
-    if (session_->GameRunning && tk::ScreenReaderListening()) {
-        AnnounceBoardChange();
+    if (session_->GameRunning) {
+        PlaceEmptyCell();
+        if (tk::ScreenReaderListening()) {
+            AnnounceBoardChange();
+        }
+        AnnounceIfFocused(view);
+    }
+}
+
+// A tile pressed by Enter or Space keeps the focus; the screen reader reads it again, from where
+// it stands now.
+void TForm1::AnnounceIfFocused(tk::ImageView& view) {
+    if (FocusedControl() == &view && Visible()) {
+        FocusAfresh(&view);
     }
 }
 
@@ -207,18 +250,20 @@ std::vector<QWidget*> TForm1::TilesInReadingOrder() const {
     std::ranges::sort(order, [](const QWidget* a, const QWidget* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
+    const auto emptyPlace = std::ranges::find_if(order, [this](const QWidget* tile) {
+        return std::pair(tile->y(), tile->x()) > std::pair(EmptyCell->y(), EmptyCell->x());
+    });
+    order.insert(emptyPlace, EmptyCell);
     order.push_back(StatusBar1);
     return order;
 }
 
-// Every move reorders the tiles and changes what can move next.
+// Every move reorders the cells. The tiles' descriptions change too, but they are read afresh
+// when the focus comes to a tile (Qt before 6.8 sends a changed description as the object, and
+// Orca fails on it).
 void TForm1::AnnounceBoardChange() {
     QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
     tk::Announce(reordered);
-    for (tk::ImageView* view : label) {
-        QAccessibleEvent described(view, QAccessible::DescriptionChanged);
-        tk::Announce(described);
-    }
 }
 
 // The arrows slide tiles, Escape asks to leave as the close button does; Tab and Enter are the
@@ -240,20 +285,26 @@ bool TForm1::FormKeyDown(tk::Key key) {
         case tk::Key::Escape:
             Close();
             return true;
+        case tk::Key::Zero:
+            FocusAfresh(EmptyCell);
+            return true;
         default:
             return false;
     }
 }
 
 // An arrow slides the tile the board names for its direction, by the same way a click on it takes.
-// The focus follows the tile, so a screen reader says which tile moved and where it stands now.
+// The focus follows the tile, so a screen reader says which tile moved and where it stands now. An
+// arrow with no tile to slide takes the focus to the empty cell, which says where it stands.
 void TForm1::SlideTileToward(MoveDir dir) {
     const std::optional<int32_t> tile = TileMovingToward(*board_, dir);
     if (!tile) {
+        FocusAfresh(EmptyCell);
         return;
     }
-    LabelClick(*tile);
-    if (Visible()) {
+    // A tile that held the focus already is read again by its click.
+    TileView(*tile).Click();
+    if (Visible() && FocusedControl() != &TileView(*tile)) {
         SetFocusedControl(&TileView(*tile));
     }
 }

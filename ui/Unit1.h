@@ -34,6 +34,8 @@ public:
     // tiles 1 … 15, then their in-place pictures. They are never on screen.
     std::array<tk::ImageView*, 2 * kTileCount> Image;
     tk::StatusBar* StatusBar1;
+    // The empty cell as the keyboard and a screen reader find it: it paints only the focus frame.
+    tk::ImageView* EmptyCell;
     tk::Timer Timer1{0};
     tk::Timer Timer2{250};
 
@@ -71,6 +73,8 @@ private:
     tk::ImageView& TileView(int32_t tile) { return *label[tile - 1]; }
     std::vector<QWidget*> TilesInReadingOrder() const;
     void AnnounceBoardChange();
+    void AnnounceIfFocused(tk::ImageView& view);
+    void PlaceEmptyCell();
 
     Board* board_ = nullptr;
     GameSession* session_ = nullptr;

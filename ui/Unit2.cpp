@@ -79,7 +79,18 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
     for (int level = 0; level < int(kLevelItemNames.size()); ++level) {
         levelItems_[level] = AddItem(this, kLevelItemNames[level], LevelItemBox(level),
                                      ToQString(kLevels[level].Caption));
+        // One level of five is chosen at a time.
+        levelItems_[level]->SetAccessibleRole(QAccessible::RadioButton);
     }
+    // The start item names the level it starts, so that a screen reader says which was chosen.
+    Label11->Description = [this] {
+        for (const tk::Label* item : levelItems_) {
+            if (LevelChosen && item->Selected()) {
+                return QStringLiteral("уровень ") + item->Caption();
+            }
+        }
+        return QString();
+    };
     Label6 = levelItems_[0];
     Label7 = levelItems_[1];
     Label8 = levelItems_[2];
@@ -211,6 +222,9 @@ void TForm2::ChooseLevel(int level) {
     BlinkStartItem();
     LevelChosen = true;
     Label11->SetAvailable(true);
+    // The next step is the start: the focus waits there, and a screen reader reads the level it
+    // starts.
+    FocusAfresh(Label11);
 }
 
 void TForm2::MarkChosenLevel(int level) {

@@ -44,6 +44,11 @@ TForm4::TForm4()
     Label1->OnMouseLeave = [this] { Label1MouseLeave(); };
     // The only item, so it holds the keyboard's focus: Enter and Space do what a click does.
     Label1->OnClick = [this] { Label1Click(); };
+    // A screen reader comes to the window by its only item: the item carries the result with it.
+    Label1->Description = [this] {
+        return Label6->Caption() + ' ' + Label8->Caption() + ", " + Label7->Caption() + ' ' +
+               Label9->Caption();
+    };
     OnShow = [this] { FormShow(); };
     OnClose = [this](tk::CloseAction& action) { FormClose(action); };
     FormCreate();

@@ -11,3 +11,9 @@ QString TileDescription(const Board& board, int32_t tile) {
         .arg(cell.Col)
         .arg(place, movable);
 }
+
+QString EmptyCellName(const Board& board) {
+    return QStringLiteral("пустая клетка, ряд %1, столбец %2")
+        .arg(board.EmptyPos.Row)
+        .arg(board.EmptyPos.Col);
+}

@@ -188,13 +188,12 @@ def main():
                       ("Tab", "ИГРАТЬ")):
         key_and_hear(key, name)
     key_and_hear("Return", EASIEST_LEVEL)  # the level list slides in with the focus on its top
-    press_key("Return")
+    # The choice takes the focus on to the start item.
+    key_and_hear("Return", "ИГРАТЬ")
     level = poll("the easiest level chosen", lambda: [
         n for n in children(menu) if n.name == EASIEST_LEVEL and
-        n.getState().contains(pyatspi.STATE_SELECTED)])
+        n.getState().contains(pyatspi.STATE_CHECKED)])
     print("Return     -> %r chosen" % level[0].name)
-    key_and_hear("shift+Tab", "НАЗАД")
-    key_and_hear("shift+Tab", "ИГРАТЬ")
     start = poll("the focused start item", lambda: focused_child(menu))
     if start.name != "ИГРАТЬ" or not enabled(start):
         fail("the focus is on %r, %s" % (start.name, "enabled" if enabled(start) else "grey"))
@@ -203,10 +202,11 @@ def main():
     game = poll("the game window with the keyboard",
                 lambda: active_window(app, lambda name: name.startswith("Квадрелька")))
     board = poll("the board read from the tiles", lambda: read_board(game))
-    first_tile = str(board[0] or board[1])
-    poll("the focus on the first tile heard with its place",
-         lambda: last_heard_name() == first_tile and PLACE.match(heard[-1][2]))
-    print("Return     -> the game, its focus on tile %s; the board:" % first_tile)
+    empty_row, empty_col = divmod(board.index(0), SIDE)
+    empty_cell = "пустая клетка, ряд %d, столбец %d" % (empty_row + 1, empty_col + 1)
+    poll("the focus on the empty cell heard with its place",
+         lambda: last_heard_name() == empty_cell)
+    print("Return     -> the game, its focus on the %s; the board:" % empty_cell)
     show(board)
     moves = solve(board)
     if not moves:

@@ -163,7 +163,7 @@ def main():
 
     press_when_ready(menu, "ИГРАТЬ")
     level = poll("the easiest level item",
-                 lambda: showing_item(menu, pyatspi.ROLE_PUSH_BUTTON, EASIEST_LEVEL))
+                 lambda: showing_item(menu, pyatspi.ROLE_RADIO_BUTTON, EASIEST_LEVEL))
     second_play = poll("the second start item", lambda: showing_item(
         menu, pyatspi.ROLE_PUSH_BUTTON, "ИГРАТЬ"))
     if enabled(second_play):

@@ -22,7 +22,7 @@ expect_no_child_windows() {
 
 start_x_server
 start_window_manager openbox --sm-disable
-start_program_showing "$application_title"
+start_program_showing "$application_title" LC_ALL=C.UTF-8
 menu=$window
 
 click_at "$menu" "${about_item[@]}"

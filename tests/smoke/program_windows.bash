@@ -5,7 +5,7 @@
 readonly application_title="Квадрелька 2.01"
 readonly game_titles="Квадрелька v2.01 *"  # the credit line follows
 readonly about_title="Об Авторе..."
-readonly question_title="Confirm"
+readonly question_title="Confirm"  # the toolkit's word in English: start the program in C.UTF-8
 # Menu items' centres in the menu's own pixels at scale 1.
 readonly about_item=(196 328)
 readonly play_item=(196 248)

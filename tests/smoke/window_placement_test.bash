@@ -201,7 +201,7 @@ case $window_manager in
     *) fail "no such window manager: $window_manager" ;;
 esac
 start_map_log
-start_program_showing "$application_title" QT_SCALE_FACTOR="$scale"
+start_program_showing "$application_title" QT_SCALE_FACTOR="$scale" LC_ALL=C.UTF-8
 menu=$window
 read_geometry "$menu"
 extents=(0 0 0 0)

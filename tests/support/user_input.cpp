@@ -56,10 +56,13 @@ static void Answer(QWidget& box, Answer answer) {
                 ADD_FAILURE() << "the modal window is no question box";
                 return;
             }
-            for (QAbstractButton* button : messageBox->buttons()) {
-                if (button->text() == (answer == Answer::Yes ? "&Yes" : "&No")) {
-                    button->click();
-                }
+            // By the button's part, whatever language its word is in.
+            if (QAbstractButton* button = messageBox->button(
+                    answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No)) {
+                button->click();
+            } else {
+                ADD_FAILURE() << "the question box has no such button";
+                box.close();
             }
             break;
         case Answer::Enter:

@@ -1,9 +1,12 @@
 // How controls on a form meet the mouse and the eye: routing by stacking order, hover and
-// leave, highlight colours, status bar panels and the progress bar's repaints.
+// leave, highlight colours, status bar panels, the progress bar's repaints and what a screen reader
+// hears of it.
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QImage>
 #include <QScreen>
 
+#include "accessibility.h"
 #include "form.h"
 #include "label.h"
 #include "picture_difference.h"
@@ -139,6 +142,26 @@ TEST(ProgressBar, RepaintsAtOnceOnlyWhenThePositionChanges) {
     }
     EXPECT_EQ(pacer.Count(RecordingPacer::Step::Repaint), 3);
     EXPECT_EQ(bar.Position(), 100);
+}
+
+// A screen reader hears the job's progress a tenth at a time, to the end, but not every per cent:
+// a hundred changes in a short job flood it.
+TEST(ProgressBar, TellsAScreenReaderOfEachTenthUpToTheEnd) {
+    tk::Form form(tk::Border::None);
+    tk::ProgressBar bar(&form);
+    form.Show();
+    std::vector<int> heard;
+    const tk::ScopedAnnouncementSink sink([&heard](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::ValueChanged) {
+            heard.push_back(static_cast<QAccessibleValueChangeEvent&>(event).value().toInt());
+        }
+    });
+    for (int percent = 1; percent <= tk::ProgressBar::kMaximum; ++percent) {
+        bar.SetPosition(percent);
+    }
+    EXPECT_EQ(heard, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    bar.SetPosition(0);
+    EXPECT_EQ(heard.back(), 0) << "a new job's empty bar is heard";
 }
 
 // Only part of the bar is repainted for a new position; what the window holds afterwards must

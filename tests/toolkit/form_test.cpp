@@ -172,7 +172,41 @@ void PrintTo(const ConfirmCase& c, std::ostream* out) {
     *out << "answer " << static_cast<int>(c.answer);
 }
 
-class ConfirmBox : public testing::TestWithParam<ConfirmCase> {};
+// The box in a given language, whatever the machine's: Qt's words follow the default locale.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(previous_); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale previous_;
+};
+
+class ConfirmBox : public testing::TestWithParam<ConfirmCase> {
+protected:
+    const ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+};
+
+// Under a Russian locale the toolkit's words are Russian, Qt's from Qt's own translation.
+TEST(ConfirmBoxInRussian, SpeaksTheUsersLanguage) {
+    const ScopedLocale russian{QLocale(QLocale::Russian, QLocale::Russia)};
+    tk::Form owner(tk::Border::Single);
+    owner.Show();
+    QString title;
+    QStringList buttons;
+    AnswerNextModalBox(Answer::No, [&](QWidget& box) {
+        auto& messageBox = static_cast<QMessageBox&>(box);
+        title = messageBox.windowTitle();
+        for (QMessageBox::StandardButton part : {QMessageBox::Yes, QMessageBox::No}) {
+            buttons.push_back(messageBox.button(part)->text().remove('&'));
+        }
+    });
+    EXPECT_FALSE(tk::Confirm("Вы уверены?", owner));
+    EXPECT_EQ(title, "Подтверждение");
+    EXPECT_EQ(buttons, QStringList({"Да", "Нет"})) << "is qt6-translations-l10n installed?";
+}
 
 TEST_P(ConfirmBox, OnlyYesConfirms) {
     tk::Form owner(tk::Border::Single);

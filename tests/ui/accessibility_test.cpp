@@ -37,6 +37,10 @@ Seen Button(const QString& name, bool showing, bool available = true, bool selec
 Seen Text(const QString& name) {
     return {kText, name, true, true, false, false, false};
 }
+// A level: one of five radio buttons, checked while it is the chosen one.
+Seen Level(const QString& name, bool showing, bool chosen) {
+    return {QAccessible::RadioButton, name, showing, true, chosen, false, true};
+}
 Seen Switch(bool checked, bool showing) {
     return {QAccessible::CheckBox, "АНИМАЦИЯ", showing, true, checked, false, true};
 }
@@ -61,8 +65,7 @@ protected:
             Button("ОБ АВТОРЕ", main),
         };
         for (int level = 0; level < int(kLevels.size()); ++level) {
-            tree.push_back(
-                Button(ToQString(kLevels[level].Caption), listOpen, true, level == selected));
+            tree.push_back(Level(ToQString(kLevels[level].Caption), listOpen, level == selected));
         }
         tree.push_back(Switch(Form2->MenuAnimation, main));
         return tree;
@@ -94,10 +97,14 @@ TEST_F(MenuAccessibility, PressesSlideTheListInChooseALevelAndStartTheGame) {
         << "the press slides the items step by step, as a click does";
     EXPECT_EQ(ChildrenSeen(*Form2), MenuTree(true, false));
 
-    Press(*Item(ToQString(kLevels[1].Caption)));
+    Press(*Item(ToQString(kLevels[1].Caption), QAccessible::RadioButton));
     ASSERT_TRUE(ProcessEventsUntil([] { return Form2->LevelChosen; }));
     EXPECT_EQ(Form2->ShuffleCount, kLevels[1].ShuffleCount);
     EXPECT_EQ(ChildrenSeen(*Form2), MenuTree(true, true, 1));
+    // The focus goes on to the start item, which names the level it starts.
+    ASSERT_EQ(Form2->FocusedControl(), Form2->Label11);
+    EXPECT_EQ(AccessibleOf(*Form2->Label11).text(QAccessible::Description),
+              "уровень " + ToQString(kLevels[1].Caption));
 
     const ScopedShuffleSeed replay(kReplaySeed);
     Press(*Item("ИГРАТЬ"));
@@ -137,10 +144,13 @@ TEST_F(MenuAccessibility, AboutIsADialogWhileItIsShownModally) {
         EXPECT_EQ(about.role(), QAccessible::Dialog);
         EXPECT_EQ(about.text(QAccessible::Name), "Об Авторе...");
         const std::vector<Seen> children = ChildrenSeen(*Form5);
-        ASSERT_EQ(children.size(), 5u);
+        ASSERT_EQ(children.size(), 4u);
         EXPECT_EQ(children[0].role, QAccessible::Graphic);
-        EXPECT_EQ(children[1], Text("Разработчик программы:"));
-        EXPECT_EQ(TextOf(*about.child(4)), Form5->Label4->Caption());
+        // The developer's name is read with the line that introduces it, as one text of more
+        // than two words: Orca leaves out a dialog's shorter texts.
+        EXPECT_EQ(children[1], Text("Разработчик программы: " + Form5->Label2->Caption()));
+        EXPECT_EQ(TextOf(*about.child(1)), children[1].name);
+        EXPECT_EQ(TextOf(*about.child(3)), Form5->Label4->Caption());
     });
     Press(*Item("ОБ АВТОРЕ"));
     ASSERT_TRUE(ProcessEventsUntil([&] { return inspected; }));
@@ -155,15 +165,14 @@ protected:
         ASSERT_TRUE(Form1->Visible());
     }
 
-    // The tiles as the board holds them, row by row, each with the description of its place.
+    // The tiles and the empty cell as the board holds them, row by row.
     static std::vector<Seen> BoardTree() {
         std::vector<Seen> tree;
         for (int32_t row = 1; row <= kBoardSide; ++row) {
             for (int32_t col = 1; col <= kBoardSide; ++col) {
                 const int32_t tile = CellAt(GameBoard, CellPos{col, row});
-                if (tile != kEmptyCell) {
-                    tree.push_back(Button(QString::number(tile), true));
-                }
+                tree.push_back(tile == kEmptyCell ? Text(EmptyCellName(GameBoard))
+                                                  : Button(QString::number(tile), true));
             }
         }
         tree.push_back({QAccessible::StatusBar, {}, true, true, false, false, false});
@@ -172,7 +181,10 @@ protected:
 
     static void ExpectDescriptionsFollowTheBoard() {
         QAccessibleInterface& game = AccessibleOf(*Form1);
-        for (int i = 0; i < kTileCount; ++i) {
+        for (int i = 0; i <= kTileCount; ++i) {
+            if (game.child(i)->object() == Form1->EmptyCell) {
+                continue;
+            }
             const int32_t tile = game.child(i)->text(QAccessible::Name).toInt();
             EXPECT_EQ(game.child(i)->text(QAccessible::Description),
                       TileDescription(GameBoard, tile));
@@ -200,6 +212,10 @@ TEST_F(GameAccessibility, TilesAreButtonsInReadingOrderFollowedByTheStatusBar) {
     ExpectDescriptionsFollowTheBoard();
 
     QAccessibleInterface& bar = AccessibleOf(*Form1->StatusBar1);
+    EXPECT_EQ(EmptyCellName(GameBoard), QStringLiteral("пустая клетка, ряд %1, столбец %2")
+                                            .arg(GameBoard.EmptyPos.Row)
+                                            .arg(GameBoard.EmptyPos.Col));
+    EXPECT_EQ(Form1->FocusedControl(), Form1->EmptyCell) << "the game starts on the empty cell";
     ASSERT_EQ(bar.childCount(), 3);
     for (int panel : {TForm1::BannerPanel, TForm1::ClockPanel, TForm1::MovesPanel}) {
         EXPECT_EQ(bar.child(panel)->role(), kText);
@@ -320,6 +336,9 @@ TEST_F(ResultAccessibility, TheMovesAndTimeAreReadableAndMenuLeadsBack) {
     EXPECT_EQ(ChildrenSeen(*Form4), tree);
     EXPECT_EQ(TextOf(*result.child(3)), "42");
     EXPECT_EQ(TextOf(*result.child(4)), "00:01:05");
+    // The screen reader comes to the window by МЕНЮ, which carries the result with it.
+    EXPECT_EQ(result.child(5)->text(QAccessible::Description),
+              "Число ходов: 42, Время игры: 00:01:05");
 
     Press(*ShowingChild(*Form4, kButton, "МЕНЮ"));
     ASSERT_TRUE(ProcessEventsUntil([] { return Form2->Visible(); }));
@@ -328,8 +347,11 @@ TEST_F(ResultAccessibility, TheMovesAndTimeAreReadableAndMenuLeadsBack) {
 
 class ProgressAccessibility : public ProgramWindows {};
 
-TEST_F(ProgressAccessibility, TheBarExposesItsPercentage) {
+TEST_F(ProgressAccessibility, TheWindowIsANotificationWhoseBarExposesItsPercentage) {
     Form3->Show();
+    // A screen reader reads a notification out as it appears, by its name.
+    EXPECT_EQ(AccessibleOf(*Form3).role(), QAccessible::Notification);
+    EXPECT_EQ(AccessibleOf(*Form3).text(QAccessible::Name), "Создание игрового поля. Подождите...");
     Form3->ProgressBar1->SetPosition(42);
     QAccessibleInterface& bar = AccessibleOf(*Form3->ProgressBar1);
     EXPECT_EQ(bar.role(), QAccessible::ProgressBar);

@@ -119,8 +119,8 @@ TEST_F(MenuKeys, FocusGoesThroughTheItemsOnScreenInScreenOrderRoundAndRound) {
 
     PressKey(*Form2, Qt::Key_Space);
     ASSERT_TRUE(Form2->LevelChosen);
-    ExpectFocusSteps({{Qt::Key_Tab, {}, Form2->Label11},
-                      {Qt::Key_Tab, {}, Form2->Label12},
+    EXPECT_EQ(Form2->FocusedControl(), Form2->Label11) << "the choice leads on to the start item";
+    ExpectFocusSteps({{Qt::Key_Tab, {}, Form2->Label12},
                       {Qt::Key_Down, {}, Form2->Label6},
                       {Qt::Key_Tab, shift, Form2->Label12},
                       {Qt::Key_Up, {}, Form2->Label11}});
@@ -150,10 +150,7 @@ TEST_F(MenuKeys, EnterAndSpaceDoWhatAClickOnTheFocusedItemDoes) {
     EXPECT_EQ(Form2->cursor->Top(), Form2->Label7->Top());
 
     const ScopedShuffleSeed replay(kReplaySeed);
-    for (int up = 0; up < 3; ++up) {
-        PressKey(*Form2, Qt::Key_Up);
-    }
-    ASSERT_EQ(Form2->FocusedControl(), Form2->Label11);
+    ASSERT_EQ(Form2->FocusedControl(), Form2->Label11) << "the choice leads on to the start item";
     PressKey(*Form2, Qt::Key_Return);
     EXPECT_TRUE(Form1->Visible());
     EXPECT_FALSE(Form2->Visible());
@@ -270,13 +267,13 @@ int32_t TileAt(CellPos cell) {
     return onBoard ? CellAt(GameBoard, cell) : kEmptyCell;
 }
 
-std::vector<tk::Control*> TilesInReadingOrder() {
+// The tiles and the empty cell, row by row.
+std::vector<tk::Control*> CellsInReadingOrder() {
     std::vector<tk::Control*> order;
     for (int32_t row = 1; row <= kBoardSide; ++row) {
         for (int32_t col = 1; col <= kBoardSide; ++col) {
-            if (const int32_t tile = TileAt({col, row}); tile != kEmptyCell) {
-                order.push_back(View(tile));
-            }
+            const int32_t tile = TileAt({col, row});
+            order.push_back(tile == kEmptyCell ? Form1->EmptyCell : View(tile));
         }
     }
     return order;
@@ -317,7 +314,9 @@ Arrow ArrowMoving(int32_t tile) {
 }
 
 // Four presses of one arrow take the empty cell to the far edge and then find no tile: each of
-// the four arrows is pressed both where it moves a tile and where it does nothing.
+// the four arrows is pressed both where it moves a tile and where it does nothing. The player
+// hears the moved tile each time, the one that held the focus already too, and the empty cell
+// after an arrow that moved nothing.
 TEST_F(GameKeys, ArrowsSlideTheTileOnTheirFarSideOfTheEmptyCellAndElseDoNothing) {
     AccessibilityEvents events;
     std::map<Qt::Key, std::pair<int, int>> movedAndNot;
@@ -330,7 +329,6 @@ TEST_F(GameKeys, ArrowsSlideTheTileOnTheirFarSideOfTheEmptyCellAndElseDoNothing)
                          << " with the empty cell at " << empty.Col << "," << empty.Row);
             const auto tilesBefore = GameBoard.TilePos;
             const int32_t movesBefore = Session.MoveCount;
-            const tk::Control* focusedBefore = Form1->FocusedControl();
             pacer.steps.clear();
             events.Clear();
             PressKey(*Form1, arrow.key);
@@ -340,6 +338,10 @@ TEST_F(GameKeys, ArrowsSlideTheTileOnTheirFarSideOfTheEmptyCellAndElseDoNothing)
                 EXPECT_EQ(GameBoard.TilePos, tilesBefore);
                 EXPECT_EQ(Session.MoveCount, movesBefore);
                 EXPECT_TRUE(pacer.steps.empty());
+                EXPECT_EQ(Form1->FocusedControl(), Form1->EmptyCell)
+                    << "an arrow that moves nothing leads to the empty cell";
+                EXPECT_EQ(events.NamesSent(QAccessible::Focus),
+                          std::vector<QString>{EmptyCellName(GameBoard)});
                 continue;
             }
             ++movedAndNot[arrow.key].first;
@@ -350,8 +352,7 @@ TEST_F(GameKeys, ArrowsSlideTheTileOnTheirFarSideOfTheEmptyCellAndElseDoNothing)
             EXPECT_EQ(pacer.Count(Step::Repaint), 9) << "the tile slides as for a click";
             EXPECT_EQ(Form1->FocusedControl(), View(tile)) << "the focus follows the moved tile";
             EXPECT_EQ(events.NamesSent(QAccessible::Focus),
-                      focusedBefore == View(tile) ? std::vector<QString>{}
-                                                  : std::vector<QString>{QString::number(tile)});
+                      std::vector<QString>{QString::number(tile)});
             EXPECT_TRUE(events.Sent(QAccessible::NameChanged,
                                     QStringLiteral("Ходов: %1").arg(Session.MoveCount)));
         }
@@ -363,23 +364,26 @@ TEST_F(GameKeys, ArrowsSlideTheTileOnTheirFarSideOfTheEmptyCellAndElseDoNothing)
     }
 }
 
-TEST_F(GameKeys, TabGoesThroughTheTilesInReadingOrderAndEnterOrSpacePressesTheFocusedOne) {
-    const std::vector<tk::Control*> order = TilesInReadingOrder();
-    EXPECT_EQ(Form1->FocusedControl(), order.front()) << "the game starts on its first tile";
+TEST_F(GameKeys, TabGoesThroughTheCellsInReadingOrderAndEnterOrSpacePressesTheFocusedTile) {
+    const std::vector<tk::Control*> order = CellsInReadingOrder();
+    EXPECT_EQ(Form1->FocusedControl(), Form1->EmptyCell) << "the game starts on the empty cell";
+    const size_t start = std::ranges::find(order, Form1->EmptyCell) - order.begin();
     AccessibilityEvents events;
-    std::vector<tk::Control*> visited;
+    std::vector<tk::Control*> visited, expected;
     std::vector<QString> expectedHeard;
-    for (size_t i = 0; i < order.size(); ++i) {
+    for (size_t i = 1; i <= order.size(); ++i) {
         PressKey(*Form1, Qt::Key_Tab);
         visited.push_back(Form1->FocusedControl());
-        expectedHeard.push_back(order[(i + 1) % order.size()]->AccessibleName());
+        expected.push_back(order[(start + i) % order.size()]);
+        expectedHeard.push_back(expected.back()->AccessibleName());
     }
-    std::vector<tk::Control*> expected(order.begin() + 1, order.end());
-    expected.push_back(order.front());
-    EXPECT_EQ(visited, expected) << "reading order, round to the first again";
+    EXPECT_EQ(visited, expected) << "reading order, round to the empty cell again";
     EXPECT_EQ(events.NamesSent(QAccessible::Focus), expectedHeard);
     PressKey(*Form1, Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(Form1->FocusedControl(), order.back());
+    EXPECT_EQ(Form1->FocusedControl(), order[(start + order.size() - 1) % order.size()]);
+    if (Form1->FocusedControl() == Form1->EmptyCell) {
+        PressKey(*Form1, Qt::Key_Tab);
+    }
 
     // A screen reader reads the focused tile's place with its name.
     ASSERT_NE(Form1->FocusedControl(), nullptr);
@@ -391,28 +395,43 @@ TEST_F(GameKeys, TabGoesThroughTheTilesInReadingOrderAndEnterOrSpacePressesTheFo
 
     // Enter on a tile that cannot move does nothing; Space on one that can moves it.
     const auto tabTo = [](bool movable) {
-        for (int tab = 0; tab < kTileCount; ++tab) {
+        for (int tab = 0; tab <= kTileCount; ++tab) {
             const tk::Control* tile = Form1->FocusedControl();
-            if (tile && BesideEmptyCell(GameBoard, tile->AccessibleName().toInt()) == movable) {
+            if (tile && tile != Form1->EmptyCell &&
+                BesideEmptyCell(GameBoard, tile->AccessibleName().toInt()) == movable) {
                 return true;
             }
             PressKey(*Form1, Qt::Key_Tab);
         }
         return false;
     };
+    // Either way the focused tile is read again, so that the player hears what became of it.
     ASSERT_TRUE(tabTo(false));
     const auto tilesBefore = GameBoard.TilePos;
+    const QString unmovable = Form1->FocusedControl()->AccessibleName();
     pacer.steps.clear();
+    events.Clear();
     PressKey(*Form1, Qt::Key_Return);
     EXPECT_EQ(GameBoard.TilePos, tilesBefore);
     EXPECT_TRUE(pacer.steps.empty());
+    EXPECT_EQ(events.NamesSent(QAccessible::Focus), std::vector<QString>{unmovable});
     ASSERT_TRUE(tabTo(true));
     const int32_t movable = Form1->FocusedControl()->AccessibleName().toInt();
     const CellPos empty = GameBoard.EmptyPos;
+    events.Clear();
     PressKey(*Form1, Qt::Key_Space);
     EXPECT_EQ(GameBoard.TilePos[movable], empty);
     EXPECT_EQ(Session.MoveCount, 1);
     EXPECT_EQ(pacer.Count(Step::Repaint), 9);
+    EXPECT_EQ(events.NamesSent(QAccessible::Focus), std::vector<QString>{QString::number(movable)});
+    EXPECT_EQ(AccessibleOf(*Form1->FocusedControl()).text(QAccessible::Description),
+              TileDescription(GameBoard, movable));
+
+    // 0 takes the focus to the empty cell, which says where it stands.
+    events.Clear();
+    PressKey(*Form1, Qt::Key_0);
+    EXPECT_EQ(Form1->FocusedControl(), Form1->EmptyCell);
+    EXPECT_EQ(events.NamesSent(QAccessible::Focus), std::vector<QString>{EmptyCellName(GameBoard)});
 }
 
 TEST_F(GameKeys, TheFocusedTileIsFramedOnlyOnceAKeyHasBeenPressed) {
@@ -521,8 +540,8 @@ TEST_F(KeyboardTest, TheResultWindowTakesTheFocusOnMenuWhichEnterOrSpacePresses)
         const AccessibilityEvents events;
         StartGameFromMenu(0);
         ASSERT_TRUE(ProcessEventsUntil([] { return Form1->isActiveWindow(); }));
-        EXPECT_EQ(Form1->FocusedControl(), TilesInReadingOrder().front())
-            << "every game starts on its first tile";
+        EXPECT_EQ(Form1->FocusedControl(), Form1->EmptyCell)
+            << "every game starts on the empty cell";
         const std::vector<int32_t> solution =
             SolutionOfShuffle(kLevels[0].ShuffleCount, kReplaySeed);
         // An arrow typed during the winning slide comes to a game window that is gone by then.

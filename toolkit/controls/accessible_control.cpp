@@ -12,7 +12,8 @@ Control* AccessibleControl::control() const {
 
 bool AccessibleControl::Clickable() const {
     const QAccessible::Role role = control()->AccessibleRole();
-    return role == QAccessible::Button || role == QAccessible::CheckBox;
+    return role == QAccessible::Button || role == QAccessible::CheckBox ||
+           role == QAccessible::RadioButton;
 }
 
 QString AccessibleControl::text(QAccessible::Text type) const {
@@ -50,7 +51,13 @@ QAccessible::State AccessibleControl::state() const {
         state.checkable = true;
         state.checked = shown.Checked();
     }
-    state.selected = shown.Selected();
+    // A one-of-several choice is a radio button, checked when it is the one chosen.
+    if (shown.AccessibleRole() == QAccessible::RadioButton) {
+        state.checkable = true;
+        state.checked = shown.Selected();
+    } else {
+        state.selected = shown.Selected();
+    }
     state.focusable = shown.Focusable();
     state.focused = shown.Focused() && shown.window()->isActiveWindow();
     return state;

@@ -49,7 +49,8 @@ void Control::SetChecked(bool checked) {
 
 void Control::SetSelected(bool selected) {
     QAccessible::State changed;
-    changed.selected = true;
+    changed.selected = role_ != QAccessible::RadioButton;
+    changed.checked = role_ == QAccessible::RadioButton;
     ChangeState(selected_, selected, changed);
 }
 

@@ -16,7 +16,9 @@ public:
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    QString AccessibleName() const override { return caption_; }
+    QString AccessibleName() const override {
+        return accessibleName().isEmpty() ? caption_ : accessibleName();
+    }
 
     // Read by tests alone: the face, size, styles and colour a label is designed with cannot be
     // told from its anti-aliased pixels within any tolerance that other machines keep.

@@ -17,8 +17,12 @@ void ProgressBar::SetPosition(int percent) {
         return;
     }
     update(ChangedArea(position_, percent));
+    // A screen reader queues every change it is told of: a hundred in a second's job flood it,
+    // and it then drops the appearance of the window that shows the bar, the very thing the
+    // listener needs to hear. A tenth at a time is as much as anyone listens to.
+    const bool nextTenth = percent / kAnnouncedStep != position_ / kAnnouncedStep;
     position_ = percent;
-    if (ScreenReaderListening()) {
+    if (nextTenth && ScreenReaderListening()) {
         QAccessibleValueChangeEvent valueChanged(this, percent);
         Announce(valueChanged);
     }

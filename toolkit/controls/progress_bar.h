@@ -6,10 +6,12 @@
 namespace tk {
 
 // A bar filled from 0 to 100 per cent. A new position is painted at once, even when no event
-// loop runs, so long jobs can show their progress; an unchanged position paints nothing.
+// loop runs, so long jobs can show their progress; an unchanged position paints nothing. A screen
+// reader is told of it in steps of a tenth.
 class ProgressBar : public QWidget {
 public:
     static constexpr int kMaximum = 100;
+    static constexpr int kAnnouncedStep = 10;
 
     explicit ProgressBar(QWidget* parent);
 

@@ -10,15 +10,24 @@ Form* AccessibleForm::form() const {
     return static_cast<Form*>(widget());
 }
 
-// A borderless form's title bar text is the program's title; its own caption says more.
+// A borderless form's title bar text is the program's title; its own caption says more, and a
+// notice's text says all it has to say.
 QString AccessibleForm::text(QAccessible::Text type) const {
+    if (type == QAccessible::Name && form()->Notice()) {
+        return form()->NoticeText();
+    }
     if (type == QAccessible::Name && !form()->Caption().isEmpty()) {
         return form()->Caption();
     }
     return QAccessibleWidget::text(type);
 }
 
+// Screen readers speak a notification, name and text, when it appears; a window only when it takes
+// the keys, which a notice never does.
 QAccessible::Role AccessibleForm::role() const {
+    if (form()->Notice()) {
+        return QAccessible::Notification;
+    }
     return form()->Modal() ? QAccessible::Dialog : QAccessible::Window;
 }
 

@@ -6,8 +6,9 @@
 
 namespace tk {
 
-// A form as a screen reader sees it: a window, or a dialog while it is shown modally, named by
-// its caption, with the children the form chooses in the order it gives.
+// A form as a screen reader sees it: a window, a dialog while it is shown modally, or a
+// notification for a notice, named by its caption or text, with the children the form chooses in
+// the order it gives.
 class AccessibleForm : public QAccessibleWidget {
 public:
     explicit AccessibleForm(Form* form);

@@ -1,24 +1,45 @@
 #include "confirm_dialog.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 #include <QWindow>
 
 #include "screen.h"
 
 namespace tk {
 
+namespace {
+
+// The title is the toolkit's own word; Qt has none for it.
+QString ConfirmTitle() {
+    return QLocale().language() == QLocale::Russian ? QStringLiteral("Подтверждение")
+                                                    : QStringLiteral("Confirm");
+}
+
+}  // namespace
+
 bool Confirm(const QString& question, QWidget& owner) {
+    // Qt's own translation of its words into the user's language, read only when a question is
+    // asked rather than at every start; without one they stay English. It goes with the box.
+    QTranslator qtWords;
+    if (qtWords.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtWords);
+    }
     // The box has no parent widget: the moment a window with a parent is asked for its native
     // window (as centring it by the window manager's frame does), Qt makes every child of that
     // parent a native window too, and the owner's controls would each become a window of the
     // window system from then on. The owner's window is named as the box's transient parent
     // instead, which is all a window system needs to keep the box over it.
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QMessageBox box(QMessageBox::Question, ConfirmTitle(), question);
+    // Qt's standard buttons carry Qt's words, translated: "&Yes" and "&No" in English.
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    QPushButton* no = box.addButton(QMessageBox::No);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.setWindowModality(Qt::ApplicationModal);

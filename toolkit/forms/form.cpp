@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
@@ -107,6 +108,19 @@ void Form::Show() {
         SetFocusedControl(order.empty() ? nullptr : order.front());
     }
     show();
+    AnnounceNotice();
+}
+
+// A screen reader speaks a notification that it finds still showing when it comes to it; a
+// notice up for less than a second is often gone by then. Where Qt can say so, the notice's text
+// is also handed over as an announcement, which is spoken whenever it is read.
+void Form::AnnounceNotice() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (Notice() && ScreenReaderListening()) {
+        QAccessibleAnnouncementEvent announcement(this, noticeText_);
+        Announce(announcement);
+    }
+#endif
 }
 
 void Form::ShowOnScreen() {
@@ -207,6 +221,26 @@ void Form::SetFocusedControl(Control* control) {
         }
     }
     focused_ = control;
+    AnnounceFocus();
+}
+
+// A screen reader reads a control whole only when the focus comes to it. Qt's AT-SPI bridge before
+// 6.8 sends a changed name or description as the object rather than the text, which Orca cannot
+// speak; so the focused control is given to the reader as a new object, the old one gone.
+void Form::FocusAfresh(Control* control) {
+    if (control != focused_) {
+        SetFocusedControl(control);
+        return;
+    }
+    if (!focused_ || !isVisible() || !ScreenReaderListening()) {
+        return;
+    }
+    QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
+    Announce(gone);
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
+    QAccessibleEvent created(control, QAccessible::ObjectCreated);
+    Announce(created);
     AnnounceFocus();
 }
 

@@ -60,6 +60,11 @@ public:
     void Close();
     // Whether the form is being shown modally right now.
     bool Modal() const { return modalLoop_ != nullptr; }
+    // Makes the form a notice: a window that only tells the user something while a job runs and
+    // never takes the keys; a screen reader reads out the text as the form appears.
+    void MakeNotice(const QString& text) { noticeText_ = text; }
+    bool Notice() const { return !noticeText_.isEmpty(); }
+    const QString& NoticeText() const { return noticeText_; }
 
     // The controls a screen reader finds in the form, in the order it reads them; by default
     // every child with an accessible role, in the order they were created.
@@ -75,6 +80,9 @@ public:
     Control* FocusedControl() const { return focused_; }
     // Moves the focus (nowhere with nullptr) and tells a screen reader where it went.
     void SetFocusedControl(Control* control);
+    // Moves the focus to the control, and has a screen reader read it whole even when it held the
+    // focus already: for a control that moved, or a key that changed nothing the player must hear.
+    void FocusAfresh(Control* control);
     void MoveFocus(int by);  // +1 to the next control in the order, -1 to the previous one
     std::vector<Control*> FocusOrder() const;
     // Whether a key has been pressed in the form: only then does the focus show on screen.
@@ -94,11 +102,13 @@ private:
     void ApplyTitle();
     bool Reachable(const Control* control) const;
     void AnnounceFocus();
+    void AnnounceNotice();
 
     Border border_;
     QString caption_;
     Form* owner_ = nullptr;
     bool centreWhenShown_ = false;
+    QString noticeText_;
     QEventLoop* modalLoop_ = nullptr;
     QPointer<Control> focused_;
     bool keyboardUsed_ = false;

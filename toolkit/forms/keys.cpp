@@ -25,6 +25,8 @@ Key KeyOf(const QKeyEvent& event) {
             return Key::Up;
         case Qt::Key_Down:
             return Key::Down;
+        case Qt::Key_0:
+            return Key::Zero;
         default:
             return Key::Other;
     }
