@@ -50,6 +50,12 @@ bool Confirm(const QString& question, QWidget& owner) {
     box.ensurePolished();
     box.adjustSize();
     box.setFixedSize(box.size());
+    // The native window is made on the screen the box stands on, at the desktop's corner unless
+    // it is moved. Made on another screen than the primary one, where it is centred, it has to
+    // change screens when placed, and Qt 6.8 then takes back a wrong place for the hidden box
+    // (the primary screen's corner counted in the other screen's pixels), from which it is shown
+    // at the desktop's corner.
+    box.move(PrimaryScreenGeometry().topLeft());
     box.winId();  // a parentless window's own; its children stay as they are
     box.windowHandle()->setTransientParent(owner.window()->windowHandle());
     CentreOnScreen(box);
