@@ -46,13 +46,16 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 
 # The Russian locale is compiled into the session's folder, so the machine's locales stay as
-# they are; in the C locale Orca's English voice would spell every Russian word.
+# they are; in the C locale Orca's English voice would spell every Russian word. Only the client,
+# Orca and the program run in it: this shell cannot, as the C library looks for LOCPATH in the
+# environment the shell started with (bash 5.3 warns at each locale variable it is given).
+russian_locale=()
 make_russian_locale() {
     mkdir "$session_dir/locale"
     localedef -i ru_RU -f UTF-8 "$session_dir/locale/ru_RU.UTF-8" >"$session_dir/localedef.log" 2>&1 ||
         fail "localedef could not make ru_RU.UTF-8: $(<"$session_dir/localedef.log")"
-    export LOCPATH=$session_dir/locale LANG=ru_RU.UTF-8 LANGUAGE=ru
-    unset LC_ALL LC_MESSAGES LC_CTYPE
+    russian_locale=(-u LC_ALL -u LC_MESSAGES -u LC_CTYPE LOCPATH="$session_dir/locale" LANG=ru_RU.UTF-8
+        LANGUAGE=ru)
 }
 
 # A home of its own: Orca's settings at their defaults, and ALSA's default device the null one.
@@ -92,7 +95,8 @@ start_session_bus
 start_accessibility_bus
 start_speech_dispatcher
 # The client starts Orca and then the program, so that Orca hears the program from its first window.
-if ! "$python" "$here/$client" "${options[@]}" "$session_dir" ${transcript:+"$transcript"}; then
+if ! env "${russian_locale[@]}" "$python" "$here/$client" "${options[@]}" "$session_dir" \
+    ${transcript:+"$transcript"}; then
     echo "--- the end of Orca's log:" >&2
     tail -n 200 "$session_dir/orca.log" >&2 || true
     fail "the client $client failed"

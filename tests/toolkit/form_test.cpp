@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -206,6 +207,30 @@ TEST(ConfirmBoxInRussian, SpeaksTheUsersLanguage) {
     EXPECT_FALSE(tk::Confirm("Вы уверены?", owner));
     EXPECT_EQ(title, "Подтверждение");
     EXPECT_EQ(buttons, QStringList({"Да", "Нет"})) << "is qt6-translations-l10n installed?";
+}
+
+// A screen reader reads an alert's message from the labels in it that take no focus: the question
+// is such a label, not a piece of selectable text.
+TEST(ConfirmBoxForAScreenReader, TheQuestionIsTheAlertsPlainText) {
+    tk::Form owner(tk::Border::Single);
+    owner.Show();
+    QAccessible::Role boxRole = QAccessible::NoRole;
+    int questions = 0;
+    AnswerNextModalBox(Answer::No, [&](QWidget& box) {
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+        boxRole = alert->role();
+        for (int index = 0; index < alert->childCount(); ++index) {
+            QAccessibleInterface* child = alert->child(index);
+            if (child->text(QAccessible::Name) == "Вы уверены?") {
+                ++questions;
+                EXPECT_EQ(child->role(), QAccessible::StaticText);
+                EXPECT_FALSE(child->state().focusable);
+            }
+        }
+    });
+    tk::Confirm("Вы уверены?", owner);
+    EXPECT_EQ(boxRole, QAccessible::AlertMessage);
+    EXPECT_EQ(questions, 1);
 }
 
 TEST_P(ConfirmBox, OnlyYesConfirms) {

@@ -42,6 +42,10 @@ bool Confirm(const QString& question, QWidget& owner) {
     QPushButton* no = box.addButton(QMessageBox::No);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    // The question is plain text. Left selectable, as the style makes it, its label takes the
+    // focus on a click and counts as a control, and a screen reader that reads an alert's
+    // unfocusable labels as its message (Orca 51) would say only the title and the buttons.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setWindowModality(Qt::ApplicationModal);
 
     // Lay the box out first, so that it can be centred by its real size before it appears. The
