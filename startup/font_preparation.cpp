@@ -1,19 +1,11 @@
 #include "font_preparation.h"
 
-#include <fontconfig/fontconfig.h>
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "font_configuration.h"
+
 namespace startup {
-
-namespace {
-
-void ReadFontConfiguration() {
-    // A failure here is not ours to report: Qt asks again and says what it finds.
-    FcInit();
-}
-
-}  // namespace
 
 FontPreparation::FontPreparation() : work_(std::async(std::launch::async, ReadFontConfiguration)) {}
 

@@ -1,6 +1,5 @@
 #include "startup_messages.h"
 
-#include <unistd.h>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -48,7 +47,7 @@ const char* Text(const std::string& text) {
                  reason.toLocal8Bit().constData());
     std::fflush(stderr);
     // Nothing of the program exists yet that could be ended more gently.
-    _exit(EXIT_FAILURE);
+    std::_Exit(EXIT_FAILURE);
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -1,10 +1,9 @@
 #include "application.h"
 
-#include <sys/prctl.h>
-
 #include "accessibility.h"
 #include "display_platform.h"
 #include "font.h"
+#include "sleep_precision.h"
 #include "startup_messages.h"
 
 namespace tk {
@@ -34,14 +33,12 @@ Application::Application(int& argc, char** argv) {
     instance = this;
     {
         const startup::StartupMessages messages(argc > 0 ? argv[0] : nullptr);
-        startup::PreferWaylandInWaylandSessions();
+        startup::ChooseDisplayPlatform();
         qt_ = std::make_unique<QtApplication>(argc, argv);
     }
     fonts_.ListFontsOnceConfigured();
     qt_->setQuitOnLastWindowClosed(false);
-    // Animations pause a millisecond per step; the kernel's default slack of 50 µs per sleep
-    // would stretch every slide by a twentieth.
-    prctl(PR_SET_TIMERSLACK, 1UL);
+    startup::AskForMillisecondSleeps();
     InstallAccessibility();
     QApplication::setFont(ToQFont(Font{}));
     signals_ = std::make_unique<startup::TerminationSignals>(&Application::Terminate);

@@ -3,11 +3,13 @@
 # the Debian source package it is built from, so that a new Debian release builds them anew and an
 # unchanged one reuses them.
 
+set -o pipefail
+shopt -s inherit_errexit
+
 windows_cache=${XDG_CACHE_HOME:-$HOME/.cache}/kvadrelka/windows
 windows_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 windows_toolchain=$windows_root/cmake/mingw-w64-x86_64.cmake
-# At most as many compile jobs as the machine has cores, never more than two: the machine is shared.
-windows_jobs=$(($(nproc) < 2 ? $(nproc) : 2))
+windows_jobs=$(nproc)
 
 # Installs the cross compilers, Wine, NSIS and the host's Qt tools the cross build of Qt uses.
 windows_install_packages() {
@@ -33,21 +35,65 @@ windows_enable_source_packages() {
     "${as_root[@]}" apt-get update
 }
 
-# The version of the source package apt-get source would fetch: the one of the archive's binaries.
-windows_source_version() {
-    apt-get source --print-uris "$1" | sed -n "s/^'[^']*' $1_\([^ ]*\)\.dsc .*/\1/p"
-}
-
-# Fetches and unpacks a source package, with Debian's patches applied, into the cache's sources
-# folder, and prints the unpacked folder.
+# Prints where a source package's source, with Debian's patches applied, is unpacked in the cache,
+# after fetching it unless an earlier run has; fails when that version cannot be fetched.
+# Usage: windows_unpack_source NAME VERSION
 windows_unpack_source() {
     local name=$1 version=$2
-    local sources=$windows_cache/sources/$name-$version
+    local sources=$windows_cache/sources/$name-${version#*:}
     if [[ ! -f $sources/.unpacked ]]; then
         rm -rf "$sources"
         mkdir -p "$sources"
-        (cd "$sources" && apt-get source --only-source "$name=$version" >&2)
+        (cd "$sources" && apt-get source --only-source "$name=$version" >&2) || {
+            rm -rf "$sources"
+            return 1
+        }
         touch "$sources/.unpacked"
     fi
     find "$sources" -mindepth 1 -maxdepth 1 -type d -print -quit
+}
+
+# Builds a Debian source package for Windows with CMake, into a cache folder named by its version,
+# unless an earlier run has, and prints that folder. Takes the newest version the package lists
+# offer that matches VERSION_PATTERN (a shell pattern), or, when its source cannot be fetched (a
+# mirror may carry a security update's binaries and not its source), the newest one that can.
+# Usage: windows_build_source_package NAME VERSION_PATTERN [CMAKE_OPTION...]
+windows_build_source_package() {
+    local name=$1 pattern=$2
+    shift 2
+    windows_enable_source_packages "$name" >&2
+    local version versions source_folder prefix
+    versions=$(apt-cache showsrc --only-source "$name" | sed -n 's/^Version: //p' | sort -u -V -r)
+    for version in $versions; do
+        # shellcheck disable=SC2053 # the pattern is a pattern
+        [[ $version == $pattern ]] || continue
+        prefix=$windows_cache/$name-${version#*:}
+        if [[ ! -f $prefix/.built ]]; then
+            source_folder=$(windows_unpack_source "$name" "$version") || {
+                echo "tools/windows: the source of $name $version cannot be fetched" >&2
+                continue
+            }
+            windows_cmake_install "$source_folder" "$prefix" "$@" >&2
+        fi
+        echo "$prefix"
+        return 0
+    done
+    echo "tools/windows: no source of $name matching $pattern can be fetched" >&2
+    return 1
+}
+
+# Configures, builds and installs a CMake project for Windows into PREFIX, unless an earlier run
+# has; the options follow the two folders. A build that was cut short goes on where it stopped.
+# Usage: windows_cmake_install SOURCE_FOLDER PREFIX [CMAKE_OPTION...]
+windows_cmake_install() {
+    local source_folder=$1 prefix=$2
+    shift 2
+    [[ -f $prefix/.built ]] && return 0
+    local build=$windows_cache/build/${prefix##*/}
+    cmake -S "$source_folder" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+    cmake --build "$build" --parallel "$windows_jobs"
+    cmake --install "$build"
+    touch "$prefix/.built"
+    rm -rf "$build"
 }

@@ -17,7 +17,7 @@ bool DisplayConfigured() {
     return false;
 }
 
-void PreferWaylandInWaylandSessions() {
+void ChooseDisplayPlatform() {
     const QString sessionType = qEnvironmentVariable("XDG_SESSION_TYPE");
     const bool waylandSession =
         sessionType == QLatin1String("wayland") ||

@@ -1,0 +1,38 @@
+# What the Windows build adds: running its programs under Wine when it is cross-built on Linux.
+
+if(CMAKE_CROSSCOMPILING)
+    # The DLLs the programs load: Qt's, and the compiler's runtime (its C++ library, its unwinder,
+    # its threads), which the compiler names.
+    get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+    get_filename_component(qt_dll_folder ${qt_core_dll} DIRECTORY)
+    set(dll_folders ${qt_dll_folder})
+    foreach(runtime_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime_dll}
+                        OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT IS_ABSOLUTE ${found})
+            message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${runtime_dll} is")
+        endif()
+        get_filename_component(folder ${found} DIRECTORY)
+        list(APPEND dll_folders ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES dll_folders)
+    # Wine sees the Linux file system as drive Z:.
+    set(wine_dll_path "")
+    foreach(folder ${dll_folders})
+        string(REPLACE "/" "\\" folder "Z:${folder}")
+        list(APPEND wine_dll_path ${folder})
+    endforeach()
+
+    get_filename_component(wine_folder ${KVADRELKA_WINE} DIRECTORY)
+    find_program(KVADRELKA_WINEBOOT wineboot HINTS ${wine_folder} REQUIRED)
+    find_program(KVADRELKA_WINESERVER NAMES wineserver wineserver64 HINTS ${wine_folder}
+                 PATHS /usr/lib/wine REQUIRED)
+    set(wine ${KVADRELKA_WINE})
+    set(wine_boot ${KVADRELKA_WINEBOOT})
+    set(wine_server ${KVADRELKA_WINESERVER})
+    set(wine_prefix ${PROJECT_BINARY_DIR}/wine-prefix)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/run_under_wine.in ${PROJECT_BINARY_DIR}/run_under_wine
+                   @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                   GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/run_under_wine)
+endif()
