@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,18 +22,28 @@ namespace {
 bool counting = false;
 size_t allocations = 0;
 
+// Every block carries, just before the address handed out, the address malloc gave, so that one
+// release serves every alignment with malloc and free alone: Windows' C library has no
+// std::aligned_alloc.
 void* Allocate(size_t size, std::align_val_t alignment) noexcept {
     if (counting) {
         ++allocations;
     }
-    const auto align = static_cast<size_t>(alignment);
-    if (size == 0) {
-        size = 1;
+    const size_t align = std::max(static_cast<size_t>(alignment), alignof(void*));
+    void* const block = std::malloc(sizeof(void*) + align - 1 + size);
+    if (!block) {
+        return nullptr;
     }
-    if (align <= alignof(std::max_align_t)) {
-        return std::malloc(size);
+    const uintptr_t first = reinterpret_cast<uintptr_t>(block) + sizeof(void*);
+    void* const memory = reinterpret_cast<void*>((first + align - 1) / align * align);
+    static_cast<void**>(memory)[-1] = block;
+    return memory;
+}
+
+void Release(void* memory) noexcept {
+    if (memory) {
+        std::free(static_cast<void**>(memory)[-1]);
     }
-    return std::aligned_alloc(align, (size + align - 1) / align * align);
 }
 
 void* Allocate(size_t size) noexcept {
@@ -88,40 +99,40 @@ void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow
     return Allocate(size, alignment);
 }
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, size_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, size_t, std::align_val_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, size_t, std::align_val_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 
 namespace {

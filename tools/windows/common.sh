@@ -53,14 +53,15 @@ windows_unpack_source() {
     find "$sources" -mindepth 1 -maxdepth 1 -type d -print -quit
 }
 
-# Builds a Debian source package for Windows with CMake, into a cache folder named by its version,
-# unless an earlier run has, and prints that folder. Takes the newest version the package lists
-# offer that matches VERSION_PATTERN (a shell pattern), or, when its source cannot be fetched (a
-# mirror may carry a security update's binaries and not its source), the newest one that can.
-# Usage: windows_build_source_package NAME VERSION_PATTERN [CMAKE_OPTION...]
+# Builds a Debian source package for Windows into a cache folder named by its version, unless an
+# earlier run has, and prints that folder. Takes the newest version the package lists offer that
+# matches VERSION_PATTERN (a shell pattern), or, when its source cannot be fetched (a mirror may
+# carry a security update's binaries and not its source), the newest one that can. BUILDER is the
+# command that builds and installs it, called with the source folder, the prefix and the options.
+# Usage: windows_build_source_package NAME VERSION_PATTERN BUILDER [OPTION...]
 windows_build_source_package() {
-    local name=$1 pattern=$2
-    shift 2
+    local name=$1 pattern=$2 builder=$3
+    shift 3
     windows_enable_source_packages "$name" >&2
     local version versions source_folder prefix
     versions=$(apt-cache showsrc --only-source "$name" | sed -n 's/^Version: //p' | sort -u -V -r)
@@ -73,7 +74,7 @@ windows_build_source_package() {
                 echo "tools/windows: the source of $name $version cannot be fetched" >&2
                 continue
             }
-            windows_cmake_install "$source_folder" "$prefix" "$@" >&2
+            "$builder" "$source_folder" "$prefix" "$@" >&2
         fi
         echo "$prefix"
         return 0
@@ -82,18 +83,36 @@ windows_build_source_package() {
     return 1
 }
 
-# Configures, builds and installs a CMake project for Windows into PREFIX, unless an earlier run
-# has; the options follow the two folders. A build that was cut short goes on where it stopped.
-# Usage: windows_cmake_install SOURCE_FOLDER PREFIX [CMAKE_OPTION...]
-windows_cmake_install() {
+# The folder a build for PREFIX is made in.
+windows_build_folder() {
+    echo "$windows_cache/build/${1##*/}"
+}
+
+# Configures a CMake project for Windows, to be installed into PREFIX; the options follow the two
+# folders. A build that was cut short goes on where it stopped.
+# Usage: windows_cmake_configure SOURCE_FOLDER PREFIX [CMAKE_OPTION...]
+windows_cmake_configure() {
     local source_folder=$1 prefix=$2
     shift 2
+    cmake -S "$source_folder" -B "$(windows_build_folder "$prefix")" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+}
+
+# Marks PREFIX as complete, so later runs use it, and removes its build folder.
+windows_finish_install() {
+    touch "$1/.built"
+    rm -rf "$(windows_build_folder "$1")"
+}
+
+# Configures, builds and installs a CMake project for Windows into PREFIX, unless an earlier run
+# has; the options follow the two folders.
+# Usage: windows_cmake_install SOURCE_FOLDER PREFIX [CMAKE_OPTION...]
+windows_cmake_install() {
+    local prefix=$2
     [[ -f $prefix/.built ]] && return 0
-    local build=$windows_cache/build/${prefix##*/}
-    cmake -S "$source_folder" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
-    cmake --build "$build" --parallel "$windows_jobs"
-    cmake --install "$build"
-    touch "$prefix/.built"
-    rm -rf "$build"
+    windows_cmake_configure "$@"
+    cmake --build "$(windows_build_folder "$prefix")" --parallel "$windows_jobs"
+    cmake --install "$(windows_build_folder "$prefix")"
+    windows_finish_install "$prefix"
 }
