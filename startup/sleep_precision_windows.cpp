@@ -1,7 +1,9 @@
 #include "sleep_precision.h"
 
-#include <timeapi.h>
+// windows.h first: timeapi.h uses its types without including it.
 #include <windows.h>
+
+#include <timeapi.h>
 
 namespace startup {
 
