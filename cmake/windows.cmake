@@ -35,4 +35,8 @@ if(CMAKE_CROSSCOMPILING)
                    @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/run_under_wine)
+    # Wine's first start, which makes the prefix, takes longer than a test's time limit.
+    execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} COMMAND_ERROR_IS_FATAL ANY)
+    # The tests are listed when ctest runs, not as they are built: building needs no Wine.
+    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
