@@ -23,6 +23,14 @@ if(CMAKE_CROSSCOMPILING)
         list(APPEND wine_dll_path ${folder})
     endforeach()
 
+    # Qt's offscreen platform, which the window tests use, reads the fonts of one folder on
+    # Windows, not the system's: the folder of the fonts the windows' texts are drawn in on Linux.
+    find_file(KVADRELKA_TEST_FONT LiberationSans-Regular.ttf
+              PATHS /usr/share/fonts/truetype PATH_SUFFIXES liberation2 liberation
+              NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    get_filename_component(test_font_folder ${KVADRELKA_TEST_FONT} DIRECTORY)
+    string(REPLACE "/" "\\" wine_test_font_folder "Z:${test_font_folder}")
+
     get_filename_component(wine_folder ${KVADRELKA_WINE} DIRECTORY)
     find_program(KVADRELKA_WINEBOOT wineboot HINTS ${wine_folder} REQUIRED)
     find_program(KVADRELKA_WINESERVER NAMES wineserver wineserver64 HINTS ${wine_folder}
