@@ -17,6 +17,7 @@
 #include "game_driver.h"
 #include "game_state.h"
 #include "levels.h"
+#include "modal_answers.h"
 #include "modal_watch.h"
 #include "picture_sizes.h"
 #include "user_input.h"

@@ -4,8 +4,8 @@
 # Needs: KVADRELKA, the program to run; DESKTOP_ENTRY, the desktop entry that starts it;
 # FAILING_SOCKETPAIR, a library that makes socketpair(2) fail when preloaded.
 set -euo pipefail
-# shellcheck source=x_session.bash
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
+# shellcheck source=../support/x_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.bash"
 
 readonly application_title="Квадрелька 2.01"
 readonly menu_width=393

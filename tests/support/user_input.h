@@ -20,11 +20,5 @@ void RepeatKey(QWidget& window, Qt::Key key);
 // A key pressed while the program is busy: it waits in the queue until the event loop runs again.
 void QueueKey(QWidget& window, Qt::Key key, bool repeat = false);
 
-// Does `act` with the next modal window that opens, once the event loop runs inside it.
-void OnNextModalWindow(std::function<void(QWidget& window)> act);
-// Answers the next modal box that opens; Enter and Escape are typed into it.
-enum class Answer { Yes, No, Enter, Escape, CloseBox };
-void AnswerNextModalBox(Answer answer, std::function<void(QWidget& box)> inspect = {});
-
 // Runs the event loop until `done` holds or a generous limit passes; true when it held.
 bool ProcessEventsUntil(const std::function<bool()>& done, int limitMs = 5000);

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "recording_pacer.h"
-
-// Plays the game the way a user does, by clicks on the windows, with animations counted by a
-// recording pacer instead of waited for.
+// Plays the game the way a user does, by clicks on the program's windows; the tests count the
+// animations with a recording pacer, the benchmarks let them run.
 
 inline constexpr uint32_t kReplaySeed = 20261216;
 
