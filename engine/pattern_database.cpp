@@ -1,5 +1,6 @@
 #include "pattern_database.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 #include <utility>
@@ -13,6 +14,7 @@ constexpr CellSet kAllCells = 0xFFFF;
 constexpr CellSet kLeftColumn = 0x1111;
 constexpr CellSet kRightColumn = 0x8888;
 constexpr uint8_t kUnreached = 0xFF;
+constexpr int32_t kNoPatternTile = -1;
 // How many placements are looked at between two looks at the cancel flag: a few milliseconds.
 constexpr uint32_t kCancelCheckInterval = 1u << 16;
 
@@ -41,23 +43,31 @@ uint32_t PlacementCount(int32_t tileCount) {
     return count;
 }
 
-// The inverse of PlacementIndex: the digits from the last, then each one as the cell it counts.
-PatternPlacement PlacementAt(uint32_t index, int32_t tileCount, CellSet& taken) {
-    std::array<uint32_t, kMaxPatternTiles> ranks{};
-    for (int32_t i = tileCount - 1; i >= 0; --i) {
+// The inverse of PlacementIndex: the digits from the last, then each one as the cell it counts,
+// stepping over the cells of the tiles before it in ascending order.
+template <int32_t N>
+PatternPlacement PlacementAt(uint32_t index, CellSet& taken) {
+    std::array<uint32_t, N> ranks{};
+    for (int32_t i = N - 1; i >= 0; --i) {
         const auto radix = static_cast<uint32_t>(kPatternCells - i);
         ranks[i] = index % radix;
         index /= radix;
     }
     PatternPlacement cells{};
+    std::array<uint32_t, N> ascending{};
     taken = 0;
-    for (int32_t i = 0; i < tileCount; ++i) {
-        CellSet free = ~taken & kAllCells;
-        for (uint32_t skip = ranks[i]; skip > 0; --skip) {
-            free &= free - 1;
+    for (int32_t i = 0; i < N; ++i) {
+        uint32_t cell = ranks[i];
+        int32_t place = 0;
+        for (; place < i && ascending[place] <= cell; ++place) {
+            ++cell;
         }
-        cells[i] = static_cast<uint8_t>(std::countr_zero(free));
-        taken |= CellSet{1} << cells[i];
+        for (int32_t j = i; j > place; --j) {
+            ascending[j] = ascending[j - 1];
+        }
+        ascending[place] = cell;
+        cells[i] = static_cast<uint8_t>(cell);
+        taken |= CellSet{1} << cell;
     }
     return cells;
 }
@@ -65,32 +75,33 @@ PatternPlacement PlacementAt(uint32_t index, int32_t tileCount, CellSet& taken) 
 // The search's state for one placement is the set of cells the empty cell has been seen on,
 // whole regions at a time: within a region the empty cell moves for nothing, so any of its cells
 // stands for all. A placement can hold several regions when its tiles wall off part of the board.
+// The sets seen are looked up at every step, so they stay in an array of their own, small enough
+// for the processor's cache; the regions to expand are touched only when new ones are found.
+template <int32_t N>
 class PatternSearch {
 public:
-    explicit PatternSearch(int32_t tileCount)
-        : tileCount_(tileCount),
-          count_(PlacementCount(tileCount)),
-          moves_(count_, kUnreached),
-          seen_(count_, 0),
-          frontier_(count_, 0),
-          next_(count_, 0) {}
+    PatternSearch()
+        : moves_(PlacementCount(N), kUnreached),
+          seen_(moves_.size(), 0),
+          frontier_(moves_.size(), 0),
+          next_(moves_.size(), 0) {}
 
     void Start(const PatternPlacement& home) {
         CellSet taken = 0;
-        for (int32_t i = 0; i < tileCount_; ++i) {
+        for (int32_t i = 0; i < N; ++i) {
             taken |= CellSet{1} << home[i];
         }
-        const uint32_t index = PlacementIndex(home, tileCount_);
-        moves_[index] = 0;
+        const uint32_t index = PlacementIndex<N>(home);
         // At home the empty cell may stand on any free cell: a lower bound needs no more.
         seen_[index] = frontier_[index] = static_cast<uint16_t>(~taken & kAllCells);
     }
 
     // Expands every region reached with `moves` pattern moves; false when none was left or the
-    // search was cancelled.
+    // search was cancelled. The first level that reaches a placement gives its number of moves.
     bool ExpandLevel(uint8_t moves, const std::atomic<bool>& cancel) {
         bool reachedMore = false;
-        for (uint32_t index = 0; index < count_; ++index) {
+        const auto count = static_cast<uint32_t>(moves_.size());
+        for (uint32_t index = 0; index < count; ++index) {
             if (index % kCancelCheckInterval == 0 && cancel.load(std::memory_order_relaxed)) {
                 cancelled_ = true;
                 return false;
@@ -100,7 +111,10 @@ public:
                 continue;
             }
             frontier_[index] = 0;
-            reachedMore = Expand(index, regions, static_cast<uint8_t>(moves + 1)) || reachedMore;
+            if (moves_[index] == kUnreached) {
+                moves_[index] = moves;
+            }
+            reachedMore = Expand(index, regions) || reachedMore;
         }
         std::swap(frontier_, next_);
         return reachedMore;
@@ -112,19 +126,22 @@ public:
 private:
     // Every pattern tile beside one of the regions slides into it; the empty cell is then where
     // the tile stood.
-    bool Expand(uint32_t index, CellSet regions, uint8_t nextMoves) {
+    bool Expand(uint32_t index, CellSet regions) {
         CellSet taken = 0;
-        PatternPlacement cells = PlacementAt(index, tileCount_, taken);
+        const PatternPlacement cells = PlacementAt<N>(index, taken);
+        std::array<int32_t, kPatternCells> tileOn;
+        tileOn.fill(kNoPatternTile);
+        for (int32_t i = 0; i < N; ++i) {
+            tileOn[cells[i]] = i;
+        }
         bool reachedMore = false;
-        for (int32_t i = 0; i < tileCount_; ++i) {
-            const uint8_t from = cells[i];
+        for (int32_t i = 0; i < N; ++i) {
+            const int32_t from = cells[i];
             const CellSet fromSet = CellSet{1} << from;
             for (CellSet targets = Neighbours(fromSet) & regions; targets != 0;
                  targets &= targets - 1) {
-                const auto to = static_cast<uint8_t>(std::countr_zero(targets));
-                cells[i] = to;
-                const uint32_t reached = PlacementIndex(cells, tileCount_);
-                cells[i] = from;
+                const int32_t to = std::countr_zero(targets);
+                const uint32_t reached = index + IndexChange(i, from, to, tileOn);
                 if (seen_[reached] & fromSet) {
                     continue;
                 }
@@ -132,23 +149,60 @@ private:
                 const auto region = static_cast<uint16_t>(ReachableFrom(fromSet, open));
                 seen_[reached] |= region;
                 next_[reached] |= region;
-                if (moves_[reached] == kUnreached) {
-                    moves_[reached] = nextMoves;
-                }
                 reachedMore = true;
             }
         }
         return reachedMore;
     }
 
-    int32_t tileCount_;
-    uint32_t count_;
+    // How PlacementIndex changes when tile i moves from one cell to a neighbour. Its own digit
+    // changes by the cells it passes, less those of earlier tiles, which its digit does not count;
+    // a later tile on a cell passed counts one cell more or one fewer below it.
+    static uint32_t IndexChange(int32_t i, int32_t from, int32_t to,
+                                const std::array<int32_t, kPatternCells>& tileOn) {
+        const int32_t step = to > from ? 1 : -1;
+        int32_t change = (to - from) * step * kDigitWeights[i];
+        for (int32_t cell = std::min(from, to) + 1; cell < std::max(from, to); ++cell) {
+            const int32_t other = tileOn[cell];
+            if (other > i) {
+                change += kDigitWeights[other];
+            } else if (other != kNoPatternTile) {
+                change -= kDigitWeights[i];
+            }
+        }
+        return static_cast<uint32_t>(change * step);
+    }
+
+    // What one step of each digit of PlacementIndex is worth.
+    static constexpr std::array<int32_t, N> kDigitWeights = [] {
+        std::array<int32_t, N> weights{};
+        int32_t weight = 1;
+        for (int32_t i = N - 1; i >= 0; --i) {
+            weights[i] = weight;
+            weight *= kPatternCells - i;
+        }
+        return weights;
+    }();
+
     std::vector<uint8_t> moves_;
     std::vector<uint16_t> seen_;
     std::vector<uint16_t> frontier_;
     std::vector<uint16_t> next_;
     bool cancelled_ = false;
 };
+
+template <int32_t N>
+std::optional<std::vector<uint8_t>> Search(const PatternPlacement& home,
+                                           const std::atomic<bool>& cancel) {
+    PatternSearch<N> search;
+    search.Start(home);
+    for (uint8_t moves = 0; search.ExpandLevel(moves, cancel); ++moves) {
+    }
+    if (search.Cancelled()) {
+        return std::nullopt;
+    }
+    return search.TakeMoves();
+}
 
 }  // namespace
 
@@ -162,14 +216,31 @@ std::optional<PatternDatabase> PatternDatabase::Build(std::span<const int32_t> t
     for (int32_t i = 0; i < tileCount; ++i) {
         home[i] = static_cast<uint8_t>(tiles[i] - 1);  // tile t's home is cell t − 1
     }
-    PatternSearch search(tileCount);
-    search.Start(home);
-    for (uint8_t moves = 0; search.ExpandLevel(moves, cancel); ++moves) {
+    std::optional<std::vector<uint8_t>> moves;
+    switch (tileCount) {
+        case 1:
+            moves = Search<1>(home, cancel);
+            break;
+        case 2:
+            moves = Search<2>(home, cancel);
+            break;
+        case 3:
+            moves = Search<3>(home, cancel);
+            break;
+        case 4:
+            moves = Search<4>(home, cancel);
+            break;
+        case 5:
+            moves = Search<5>(home, cancel);
+            break;
+        default:
+            moves = Search<6>(home, cancel);
+            break;
     }
-    if (search.Cancelled()) {
+    if (!moves) {
         return std::nullopt;
     }
-    return PatternDatabase(tileCount, search.TakeMoves());
+    return PatternDatabase(tileCount, std::move(*moves));
 }
 
 uint32_t PlacementIndex(const PatternPlacement& cells, int32_t tileCount) {

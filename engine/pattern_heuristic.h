@@ -22,7 +22,7 @@ using TileCells = std::array<uint8_t, kCellCount>;
 
 class PatternHeuristic {
 public:
-    // Builds the three tables; nothing once `cancel` is set.
+    // Builds the tables; nothing once `cancel` is set.
     static std::optional<PatternHeuristic> Build(const std::atomic<bool>& cancel);
 
     // The program's one set of tables, built by the first call that is not cancelled and kept for
@@ -36,49 +36,48 @@ public:
 
     // One pattern's share of the bound, on the board and on its mirror image.
     int32_t Moves(int32_t pattern, const TileCells& cells) const {
-        return Lookup(pattern, cells, patterns_[pattern].Tiles, kSameCell);
+        return Lookup(lookups_[pattern], cells);
     }
     int32_t MirrorMoves(int32_t pattern, const TileCells& cells) const {
-        return Lookup(pattern, cells, patterns_[pattern].MirrorTiles, kMirrorCell);
+        return Lookup(mirrorLookups_[pattern], cells);
     }
 
     // The whole bound, computed afresh.
     int32_t LowerBound(const TileCells& cells) const;
 
-    std::size_t SizeBytes() const;
+    std::size_t SizeBytes() const { return sixTiles_.SizeBytes() + threeTiles_.SizeBytes(); }
 
 private:
-    struct Pattern {
+    // How one pattern's share is read: which tile of the board stands in for each tile of the
+    // table, on which cell seen through a symmetry of the board. The size tells the table.
+    struct PatternLookup {
         int32_t Size = 0;
         std::array<int32_t, kMaxPatternTiles> Tiles{};
-        // The tiles whose mirrored cells the pattern's tiles take in the mirror image.
-        std::array<int32_t, kMaxPatternTiles> MirrorTiles{};
+        std::array<uint8_t, kCellCount> CellSeen{};
     };
-    using CellMap = std::array<uint8_t, kCellCount>;
-    static const CellMap kSameCell;
-    static const CellMap kMirrorCell;
 
-    explicit PatternHeuristic(std::array<std::optional<PatternDatabase>, kPatternCount> tables);
+    static constexpr int32_t kThreeTiles = 3;
 
-    int32_t Lookup(int32_t pattern, const TileCells& cells,
-                   const std::array<int32_t, kMaxPatternTiles>& tiles, const CellMap& map) const {
-        const PatternDatabase& table = *tables_[pattern];
+    PatternHeuristic(PatternDatabase sixTiles, PatternDatabase threeTiles);
+
+    int32_t Lookup(const PatternLookup& lookup, const TileCells& cells) const {
         PatternPlacement placement{};
-        if (patterns_[pattern].Size == kMaxPatternTiles) {
+        if (lookup.Size == kMaxPatternTiles) {
             for (int32_t i = 0; i < kMaxPatternTiles; ++i) {
-                placement[i] = map[cells[tiles[i]]];
+                placement[i] = lookup.CellSeen[cells[lookup.Tiles[i]]];
             }
-            return table.Moves(PlacementIndex<kMaxPatternTiles>(placement));
+            return sixTiles_.Moves(PlacementIndex<kMaxPatternTiles>(placement));
         }
-        const int32_t size = patterns_[pattern].Size;
-        for (int32_t i = 0; i < size; ++i) {
-            placement[i] = map[cells[tiles[i]]];
+        for (int32_t i = 0; i < kThreeTiles; ++i) {
+            placement[i] = lookup.CellSeen[cells[lookup.Tiles[i]]];
         }
-        return table.Moves(PlacementIndex(placement, size));
+        return threeTiles_.Moves(PlacementIndex<kThreeTiles>(placement));
     }
 
-    std::array<Pattern, kPatternCount> patterns_{};
+    PatternDatabase sixTiles_;
+    PatternDatabase threeTiles_;
+    std::array<PatternLookup, kPatternCount> lookups_{};
+    std::array<PatternLookup, kPatternCount> mirrorLookups_{};
     std::array<int32_t, kCellCount> patternOf_{};
     std::array<int32_t, kCellCount> mirrorPatternOf_{};
-    std::array<std::optional<PatternDatabase>, kPatternCount> tables_;
 };
