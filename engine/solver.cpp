@@ -86,8 +86,20 @@ public:
 private:
     int32_t Estimate() const { return std::max(sum_, mirrorSum_); }
 
-    // Tries every move from the current board but the one undoing the last; true once the goal is
-    // reached within `bound` moves, with the path to it in path_.
+    // A move from the current board with the bound it leaves, worked out before any is made.
+    struct Move {
+        int32_t From = 0;  // the tile's cell, where the empty cell goes
+        int32_t Tile = 0;
+        int32_t Pattern = 0;
+        int32_t MirrorPattern = 0;
+        int32_t Part = 0;  // the pattern's share after the move
+        int32_t MirrorPart = 0;
+        int32_t Estimate = 0;
+    };
+
+    // Tries every move from the current board but the one undoing the last, the lowest estimates
+    // first, so the last iteration meets the goal early; true once the goal is reached within
+    // `bound` moves, with the path to it in path_.
     bool Expand(int32_t movesSoFar, int32_t bound, int32_t cameFrom) {
         ++expanded_;
         if (expanded_ % kCancelCheckInterval == 0 && cancel_.load(std::memory_order_relaxed)) {
@@ -95,41 +107,34 @@ private:
             return false;
         }
         const int32_t empty = tileCells_[kEmptyCell];
-        const Neighbours& neighbours = kNeighbours[empty];
-        for (int32_t i = 0; i < neighbours.Count; ++i) {
-            const int32_t from = neighbours.Cells[i];
-            if (from == cameFrom) {
-                continue;
+        std::array<Move, 4> moves{};
+        int32_t count = 0;
+        for (int32_t i = 0; i < kNeighbours[empty].Count; ++i) {
+            const int32_t from = kNeighbours[empty].Cells[i];
+            if (from != cameFrom) {
+                moves[count++] = Evaluate(from, empty);
             }
-            const int32_t tile = cellTiles_[from];
-            const int32_t pattern = heuristic_.PatternOf(tile);
-            const int32_t mirrorPattern = heuristic_.MirrorPatternOf(tile);
-            const int32_t part = parts_[pattern];
-            const int32_t mirrorPart = mirrorParts_[mirrorPattern];
-            Slide(tile, from, empty);
-            parts_[pattern] = heuristic_.Moves(pattern, tileCells_);
-            mirrorParts_[mirrorPattern] = heuristic_.MirrorMoves(mirrorPattern, tileCells_);
-            sum_ += parts_[pattern] - part;
-            mirrorSum_ += mirrorParts_[mirrorPattern] - mirrorPart;
-
-            const int32_t estimate = Estimate();
-            const int32_t length = movesSoFar + 1 + estimate;
-            bool found = false;
+        }
+        // At most four: insertion keeps equal estimates in the fixed order of directions.
+        for (int32_t i = 1; i < count; ++i) {
+            for (int32_t j = i; j > 0 && moves[j].Estimate < moves[j - 1].Estimate; --j) {
+                std::swap(moves[j], moves[j - 1]);
+            }
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            const Move& move = moves[i];
+            const int32_t length = movesSoFar + 1 + move.Estimate;
             if (length > bound) {
                 nextBound_ = std::min(nextBound_, length);
-            } else {
-                path_.push_back(tile);
-                found = estimate == 0 || Expand(movesSoFar + 1, bound, empty);
-                if (!found) {
-                    path_.pop_back();
-                }
+                continue;
             }
-
-            sum_ -= parts_[pattern] - part;
-            mirrorSum_ -= mirrorParts_[mirrorPattern] - mirrorPart;
-            parts_[pattern] = part;
-            mirrorParts_[mirrorPattern] = mirrorPart;
-            Slide(tile, empty, from);
+            const Move undo = Make(move, empty);
+            path_.push_back(move.Tile);
+            const bool found = move.Estimate == 0 || Expand(movesSoFar + 1, bound, empty);
+            if (!found) {
+                path_.pop_back();
+            }
+            Make(undo, move.From);
             if (found || cancelled_) {
                 return found;
             }
@@ -137,11 +142,37 @@ private:
         return false;
     }
 
-    void Slide(int32_t tile, int32_t from, int32_t to) {
-        cellTiles_[to] = static_cast<uint8_t>(tile);
-        cellTiles_[from] = kEmptyCell;
-        tileCells_[tile] = static_cast<uint8_t>(to);
-        tileCells_[kEmptyCell] = static_cast<uint8_t>(from);
+    Move Evaluate(int32_t from, int32_t empty) {
+        Move move;
+        move.From = from;
+        move.Tile = cellTiles_[from];
+        move.Pattern = heuristic_.PatternOf(move.Tile);
+        move.MirrorPattern = heuristic_.MirrorPatternOf(move.Tile);
+        tileCells_[move.Tile] = static_cast<uint8_t>(empty);
+        move.Part = heuristic_.Moves(move.Pattern, tileCells_);
+        move.MirrorPart = heuristic_.MirrorMoves(move.MirrorPattern, tileCells_);
+        tileCells_[move.Tile] = static_cast<uint8_t>(from);
+        move.Estimate = std::max(sum_ + move.Part - parts_[move.Pattern],
+                                 mirrorSum_ + move.MirrorPart - mirrorParts_[move.MirrorPattern]);
+        return move;
+    }
+
+    // Slides the move's tile into the empty cell at `to` and takes its shares; answers the move
+    // that undoes it, from `to` back, with the shares before.
+    Move Make(const Move& move, int32_t to) {
+        Move undo = move;
+        undo.From = to;
+        undo.Part = parts_[move.Pattern];
+        undo.MirrorPart = mirrorParts_[move.MirrorPattern];
+        cellTiles_[to] = static_cast<uint8_t>(move.Tile);
+        cellTiles_[move.From] = kEmptyCell;
+        tileCells_[move.Tile] = static_cast<uint8_t>(to);
+        tileCells_[kEmptyCell] = static_cast<uint8_t>(move.From);
+        sum_ += move.Part - parts_[move.Pattern];
+        mirrorSum_ += move.MirrorPart - mirrorParts_[move.MirrorPattern];
+        parts_[move.Pattern] = move.Part;
+        mirrorParts_[move.MirrorPattern] = move.MirrorPart;
+        return undo;
     }
 
     const PatternHeuristic& heuristic_;
