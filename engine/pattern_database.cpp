@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board.h"
+
 namespace {
 
 // Sets of cells as bits of a 16-bit mask, bit c for cell c in reading order.
@@ -44,28 +46,23 @@ uint32_t PlacementCount(int32_t tileCount) {
 }
 
 // The inverse of PlacementIndex: the digits from the last, then each one as the cell it counts,
-// stepping over the cells of the tiles before it in ascending order.
+// stepping over the cells of the tiles before it from the lowest up.
 template <int32_t N>
 PatternPlacement PlacementAt(uint32_t index, CellSet& taken) {
-    std::array<uint32_t, N> ranks{};
+    std::array<uint32_t, N> ranks;
     for (int32_t i = N - 1; i >= 0; --i) {
         const auto radix = static_cast<uint32_t>(kPatternCells - i);
         ranks[i] = index % radix;
         index /= radix;
     }
     PatternPlacement cells{};
-    std::array<uint32_t, N> ascending{};
     taken = 0;
     for (int32_t i = 0; i < N; ++i) {
         uint32_t cell = ranks[i];
-        int32_t place = 0;
-        for (; place < i && ascending[place] <= cell; ++place) {
+        for (CellSet below = taken; below != 0 && std::countr_zero(below) <= static_cast<int>(cell);
+             below &= below - 1) {
             ++cell;
         }
-        for (int32_t j = i; j > place; --j) {
-            ascending[j] = ascending[j - 1];
-        }
-        ascending[place] = cell;
         cells[i] = static_cast<uint8_t>(cell);
         taken |= CellSet{1} << cell;
     }
@@ -101,20 +98,23 @@ public:
     bool ExpandLevel(uint8_t moves, const std::atomic<bool>& cancel) {
         bool reachedMore = false;
         const auto count = static_cast<uint32_t>(moves_.size());
-        for (uint32_t index = 0; index < count; ++index) {
-            if (index % kCancelCheckInterval == 0 && cancel.load(std::memory_order_relaxed)) {
+        for (uint32_t block = 0; block < count; block += kCancelCheckInterval) {
+            if (cancel.load(std::memory_order_relaxed)) {
                 cancelled_ = true;
                 return false;
             }
-            const CellSet regions = frontier_[index];
-            if (regions == 0) {
-                continue;
+            const uint32_t blockEnd = std::min(count, block + kCancelCheckInterval);
+            for (uint32_t index = block; index < blockEnd; ++index) {
+                const CellSet regions = frontier_[index];
+                if (regions == 0) {
+                    continue;
+                }
+                frontier_[index] = 0;
+                if (moves_[index] == kUnreached) {
+                    moves_[index] = moves;
+                }
+                reachedMore = Expand(index, regions) || reachedMore;
             }
-            frontier_[index] = 0;
-            if (moves_[index] == kUnreached) {
-                moves_[index] = moves;
-            }
-            reachedMore = Expand(index, regions) || reachedMore;
         }
         std::swap(frontier_, next_);
         return reachedMore;
@@ -160,15 +160,15 @@ private:
     // a later tile on a cell passed counts one cell more or one fewer below it.
     static uint32_t IndexChange(int32_t i, int32_t from, int32_t to,
                                 const std::array<int32_t, kPatternCells>& tileOn) {
+        if (to == from + 1 || to == from - 1) {  // along a row: no cell passed
+            return static_cast<uint32_t>((to - from) * kDigitWeights[i]);
+        }
         const int32_t step = to > from ? 1 : -1;
-        int32_t change = (to - from) * step * kDigitWeights[i];
+        int32_t change = kBoardSide * kDigitWeights[i];
         for (int32_t cell = std::min(from, to) + 1; cell < std::max(from, to); ++cell) {
             const int32_t other = tileOn[cell];
-            if (other > i) {
-                change += kDigitWeights[other];
-            } else if (other != kNoPatternTile) {
-                change -= kDigitWeights[i];
-            }
+            change += other > i ? kDigitWeights[other] : 0;
+            change -= other != kNoPatternTile && other < i ? kDigitWeights[i] : 0;
         }
         return static_cast<uint32_t>(change * step);
     }

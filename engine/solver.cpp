@@ -112,7 +112,7 @@ private:
         for (int32_t i = 0; i < kNeighbours[empty].Count; ++i) {
             const int32_t from = kNeighbours[empty].Cells[i];
             if (from != cameFrom) {
-                moves[count++] = Evaluate(from, empty);
+                moves[count++] = Evaluate(from, empty, bound - movesSoFar - 1);
             }
         }
         // At most four: insertion keeps equal estimates in the fixed order of directions.
@@ -142,7 +142,7 @@ private:
         return false;
     }
 
-    Move Evaluate(int32_t from, int32_t empty) {
+    Move Evaluate(int32_t from, int32_t empty, int32_t budget) {
         Move move;
         move.From = from;
         move.Tile = cellTiles_[from];
@@ -150,10 +150,13 @@ private:
         move.MirrorPattern = heuristic_.MirrorPatternOf(move.Tile);
         tileCells_[move.Tile] = static_cast<uint8_t>(empty);
         move.Part = heuristic_.Moves(move.Pattern, tileCells_);
-        move.MirrorPart = heuristic_.MirrorMoves(move.MirrorPattern, tileCells_);
+        move.Estimate = sum_ + move.Part - parts_[move.Pattern];
+        if (move.Estimate <= budget) {
+            move.MirrorPart = heuristic_.MirrorMoves(move.MirrorPattern, tileCells_);
+            move.Estimate = std::max(
+                move.Estimate, mirrorSum_ + move.MirrorPart - mirrorParts_[move.MirrorPattern]);
+        }
         tileCells_[move.Tile] = static_cast<uint8_t>(from);
-        move.Estimate = std::max(sum_ + move.Part - parts_[move.Pattern],
-                                 mirrorSum_ + move.MirrorPart - mirrorParts_[move.MirrorPattern]);
         return move;
     }
 
