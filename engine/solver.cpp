@@ -142,6 +142,9 @@ private:
         return false;
     }
 
+    // The move of the tile on `from` into the empty cell with its estimate. The mirror image's
+    // share is read only when the board's own bound leaves the move within `budget`: a move cut
+    // off is never made, and its estimate only has to exceed the budget.
     Move Evaluate(int32_t from, int32_t empty, int32_t budget) {
         Move move;
         move.From = from;
