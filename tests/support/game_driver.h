@@ -9,9 +9,9 @@
 inline constexpr uint32_t kReplaySeed = 20261216;
 
 // From the menu as it stands: opens the level list unless it is open, picks the level
-// (0 = the easiest) and clicks the second start item. The shuffle takes kReplaySeed, so the game
-// can be replayed.
-void StartGameFromMenu(int levelIndex);
+// (0 = the easiest) and clicks the second start item. The shuffle takes the seed, kReplaySeed
+// unless told, so the game can be replayed.
+void StartGameFromMenu(int levelIndex, uint32_t seed = kReplaySeed);
 // Clicks the menu's animation switch.
 void ToggleAnimation();
 // Clicks tile view t of the game window at its centre.

@@ -12,6 +12,12 @@ void ClickAt(QWidget& window, QPoint point) {
     QTest::mouseClick(handle, Qt::LeftButton, {}, point);
 }
 
+void RightClickAt(QWidget& window, QPoint point) {
+    QWindow* handle = window.window()->windowHandle();
+    QTest::mouseMove(handle, point);
+    QTest::mouseClick(handle, Qt::RightButton, {}, point);
+}
+
 void HoverAt(QWidget& window, QPoint point) {
     QTest::mouseMove(window.window()->windowHandle(), point);
 }

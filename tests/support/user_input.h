@@ -7,6 +7,8 @@
 // Mouse input as a user makes it: sent to the window at a point of its client area and routed by
 // Qt to whatever control lies there, never handed straight to a chosen control.
 void ClickAt(QWidget& window, QPoint point);
+// The right button, which asks for a context menu.
+void RightClickAt(QWidget& window, QPoint point);
 void HoverAt(QWidget& window, QPoint point);
 // Presses the left button at one point and lets it go at another, with the pointer moved between.
 void PressAndReleaseAt(QWidget& window, QPoint press, QPoint release);
