@@ -240,22 +240,5 @@ std::optional<PatternDatabase> PatternDatabase::Build(std::span<const int32_t> t
     if (!moves) {
         return std::nullopt;
     }
-    return PatternDatabase(tileCount, std::move(*moves));
-}
-
-uint32_t PlacementIndex(const PatternPlacement& cells, int32_t tileCount) {
-    switch (tileCount) {
-        case 1:
-            return PlacementIndex<1>(cells);
-        case 2:
-            return PlacementIndex<2>(cells);
-        case 3:
-            return PlacementIndex<3>(cells);
-        case 4:
-            return PlacementIndex<4>(cells);
-        case 5:
-            return PlacementIndex<5>(cells);
-        default:
-            return PlacementIndex<6>(cells);
-    }
+    return PatternDatabase(std::move(*moves));
 }

@@ -40,9 +40,6 @@ inline uint32_t PlacementIndex(const PatternPlacement& cells) {
     return index;
 }
 
-// The same for a number of tiles known only at run time.
-uint32_t PlacementIndex(const PatternPlacement& cells, int32_t tileCount);
-
 class PatternDatabase {
 public:
     // Builds the table of `tiles` (1 to 6 distinct tile numbers from 1 to 15) by a breadth-first
@@ -52,13 +49,10 @@ public:
 
     // The least number of pattern moves for the placement of this index.
     uint8_t Moves(uint32_t index) const { return moves_[index]; }
-    int32_t TileCount() const { return tileCount_; }
     std::size_t SizeBytes() const { return moves_.size(); }
 
 private:
-    PatternDatabase(int32_t tileCount, std::vector<uint8_t> moves)
-        : tileCount_(tileCount), moves_(std::move(moves)) {}
+    explicit PatternDatabase(std::vector<uint8_t> moves) : moves_(std::move(moves)) {}
 
-    int32_t tileCount_;
     std::vector<uint8_t> moves_;
 };

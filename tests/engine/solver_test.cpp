@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <deque>
 #include <random>
 #include <string>
 #include <thread>
@@ -253,6 +255,72 @@ TEST(PatternTables, BuildStopsWhenCancelled) {
     const int32_t tiles[] = {1, 2, 5, 6, 9, 10};
     EXPECT_FALSE(PatternDatabase::Build(tiles, cancel));
     canceller.join();
+}
+
+// The bottom row's table against a search of its own: states of the three tiles and the empty
+// cell, where the empty cell passes a free cell for nothing and a pattern tile for one move,
+// searched outward from every state with the tiles at home. A table entry is the least over the
+// empty cell's cells.
+TEST(PatternTables, HoldTheFewestPatternMovesOfEveryPlacement) {
+    constexpr int32_t kTiles[] = {13, 14, 15};
+    const auto table = PatternDatabase::Build(kTiles, kNeverCancelled);
+    ASSERT_TRUE(table);
+
+    // State: the three tiles' cells and the empty cell's, four bits each.
+    const auto cellOf = [](uint32_t state, int32_t i) { return (state >> (4 * i)) & 0xF; };
+    std::vector<int32_t> moves(1u << 16, -1);
+    std::deque<uint32_t> queue;
+    const uint32_t home = 12 | 13 << 4 | 14 << 8;
+    for (uint32_t empty = 0; empty < 12; ++empty) {
+        moves[home | empty << 12] = 0;
+        queue.push_back(home | empty << 12);
+    }
+    while (!queue.empty()) {
+        const uint32_t state = queue.front();
+        queue.pop_front();
+        const auto empty = static_cast<int32_t>(cellOf(state, 3));
+        for (const int32_t step : {-kBoardSide, kBoardSide, -1, 1}) {
+            const int32_t next = empty + step;
+            if (next < 0 || next >= kCellCount ||
+                (std::abs(step) == 1 && next / kBoardSide != empty / kBoardSide)) {
+                continue;
+            }
+            uint32_t moved = (state & 0x0FFF) | static_cast<uint32_t>(next) << 12;
+            int32_t cost = 0;
+            for (int32_t i = 0; i < 3; ++i) {
+                if (static_cast<int32_t>(cellOf(state, i)) == next) {
+                    moved = (moved & ~(0xFu << (4 * i))) | static_cast<uint32_t>(empty) << (4 * i);
+                    cost = 1;
+                }
+            }
+            if (moves[moved] == -1 || moves[state] + cost < moves[moved]) {
+                moves[moved] = moves[state] + cost;
+                cost == 0 ? queue.push_front(moved) : queue.push_back(moved);
+            }
+        }
+    }
+
+    int32_t placements = 0;
+    for (uint32_t state = 0; state < (1u << 12); ++state) {
+        const PatternPlacement cells{static_cast<uint8_t>(cellOf(state, 0)),
+                                     static_cast<uint8_t>(cellOf(state, 1)),
+                                     static_cast<uint8_t>(cellOf(state, 2))};
+        if (cells[0] == cells[1] || cells[0] == cells[2] || cells[1] == cells[2]) {
+            continue;
+        }
+        int32_t fewest = -1;
+        for (uint32_t empty = 0; empty < kCellCount; ++empty) {
+            const int32_t found = moves[state | empty << 12];
+            if (found >= 0 && (fewest < 0 || found < fewest)) {
+                fewest = found;
+            }
+        }
+        ++placements;
+        ASSERT_EQ(table->Moves(PlacementIndex<3>(cells)), fewest)
+            << "tiles 13, 14, 15 on cells " << int{cells[0]} << ", " << int{cells[1]} << ", "
+            << int{cells[2]};
+    }
+    EXPECT_EQ(placements, 16 * 15 * 14);
 }
 
 TEST(PatternTables, NeedNoMovesAtTheGoalOnly) {
