@@ -93,6 +93,7 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
     EmptyCell->SetAccessibleRole(QAccessible::StaticText);
     EmptyCell->SetFocusable(true);
     EmptyCell->SetFocusColour(tk::clPurple);
+    EmptyCell->Description = [this] { return EmptyCell == hintReader_ ? hintText_ : QString(); };
     using Handler = void (TForm1::*)();
     static constexpr std::array<Handler, kTileCount> kClickHandlers{
         &TForm1::Label1Click,  &TForm1::Label2Click,  &TForm1::Label3Click,  &TForm1::Label4Click,
@@ -111,7 +112,7 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
         view->SetFocusColour(tk::clPurple);
         view->setAccessibleName(QString::number(tile));
         view->Description = [this, tile] {
-            return tile == hintedTile_ ? hintText_ : TileDescription(*board_, tile);
+            return &TileView(tile) == hintReader_ ? hintText_ : TileDescription(*board_, tile);
         };
         label[tile - 1] = view;
     }
@@ -359,6 +360,10 @@ void TForm1::HintClick() {
     }
     hintWanted_ = true;
     ShowHintText(ToQString(HintSearchingText()));
+    hintReader_ = FocusedControl();
+    if (hintReader_) {
+        FocusAfresh(hintReader_);
+    }
     if (!hintSearch_.Searching()) {
         hintsAsked_ = true;
         hintSearch_.Find(*board_, [this](const Solution& way) { WayFound(way); });
@@ -399,6 +404,7 @@ void TForm1::ShowHint() {
         TileView(hintedTile_).SetMarked(false);
     }
     hintedTile_ = tile;
+    hintReader_ = &TileView(tile);
     TileView(tile).SetMarked(true);
     hintFlashesLeft_ = session_->TileAnimation ? kHintFlashes : 0;
     HintTimer.SetInterval(hintFlashesLeft_ > 0 ? kHintFlashMs : 0);
@@ -429,6 +435,7 @@ void TForm1::FollowWay(int32_t movedTile) {
     }
     HintTimer.SetInterval(0);
     hintWanted_ = false;
+    hintReader_ = nullptr;
     if (!hintText_.isEmpty()) {
         hintText_.clear();
         StatusBar1->SetPanelText(BannerPanel, ToQString(session_->BannerText));
@@ -462,5 +469,6 @@ void TForm1::EndHints() {
         hintedTile_ = 0;
     }
     HintTimer.SetInterval(0);
+    hintReader_ = nullptr;
     hintText_.clear();
 }

@@ -102,7 +102,10 @@ private:
     std::optional<Solution> way_;  // the shortest way from the board as it stands
     bool hintWanted_ = false;      // asked for while the way was still being looked for
     int32_t hintedTile_ = 0;       // the tile the hint on show names, 0 with none
-    QString hintText_;             // what it says, on the banner's panel and to a reader
+    // The control a screen reader hears the hint's text from: the hinted tile, or while the way is
+    // still looked for, the control that held the focus when the player asked.
+    tk::Control* hintReader_ = nullptr;
+    QString hintText_;  // what it says, on the banner's panel and to a reader
     int hintFlashesLeft_ = 0;
 };
 

@@ -80,6 +80,11 @@ protected:
 TEST_F(Hints, KeyHShowsTheShortestWayHomeMoveByMove) {
     StartGameFromMenu(kNovice);
     PressKey(*Form1, Qt::Key_H);
+    // Until the way is found, the player sees and hears that it is being looked for, the focus
+    // where it was: the empty cell, where every game starts.
+    EXPECT_EQ(HintPanel(), ToQString(HintSearchingText()));
+    EXPECT_EQ(Form1->FocusedControl(), Form1->EmptyCell);
+    EXPECT_EQ(FocusedDescription(), HintPanel());
     int32_t tile = AwaitHint();
     ASSERT_NE(tile, 0) << "no hint came";
     const std::optional<int> first = MovesLeft();
