@@ -429,17 +429,7 @@ void TForm1::HintTimerTimer() {
 }
 
 void TForm1::FollowWay(int32_t movedTile) {
-    if (hintedTile_ != 0) {
-        TileView(hintedTile_).SetMarked(false);
-        hintedTile_ = 0;
-    }
-    HintTimer.SetInterval(0);
-    hintWanted_ = false;
-    hintReader_ = nullptr;
-    if (!hintText_.isEmpty()) {
-        hintText_.clear();
-        StatusBar1->SetPanelText(BannerPanel, ToQString(session_->BannerText));
-    }
+    TakeHintDown();
     if (!Visible()) {  // the move won the game
         EndHints();
         return;
@@ -463,6 +453,12 @@ void TForm1::EndHints() {
     hintSearch_.Cancel();
     hintsAsked_ = false;
     way_.reset();
+    TakeHintDown();
+}
+
+// The hint on show, or asked for, is over: its tile unmarked, its text gone from the reader and
+// from the banner's panel.
+void TForm1::TakeHintDown() {
     hintWanted_ = false;
     if (hintedTile_ != 0) {
         TileView(hintedTile_).SetMarked(false);
@@ -470,5 +466,8 @@ void TForm1::EndHints() {
     }
     HintTimer.SetInterval(0);
     hintReader_ = nullptr;
-    hintText_.clear();
+    if (!hintText_.isEmpty()) {
+        hintText_.clear();
+        StatusBar1->SetPanelText(BannerPanel, ToQString(session_->BannerText));
+    }
 }

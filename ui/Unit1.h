@@ -86,6 +86,7 @@ private:
     // A move ends the hint on show; the way is then kept up to date for the next one.
     void FollowWay(int32_t movedTile);
     void EndHints();
+    void TakeHintDown();
 
     tk::ImageView& TileView(int32_t tile) { return *label[tile - 1]; }
     std::vector<QWidget*> TilesInReadingOrder() const;
