@@ -43,9 +43,11 @@ constexpr std::array<MotionSetting, 2> kMotionSettings{{
     {"org.gnome.desktop.interface", "enable-animations",
      [](const QVariant& value) { return !value.toBool(); }},
 }};
-// Qt's own reading of the wish, where Qt has one, comes before them all: the lower a source's rank,
+#if QT_VERSION >= QT_VERSION_CHECK(6, 12, 0)
+// Qt's own reading of the wish, from Qt 6.12 on, comes before them all: the lower a source's rank,
 // the earlier it comes.
 constexpr int kQtHintsRank = -1;
+#endif
 
 // A setting's value comes wrapped in a variant, twice from portals older than version 2 of the
 // interface.
