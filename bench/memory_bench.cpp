@@ -8,9 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <string>
 
 #include "Unit2.h"
 #include "Unit4.h"
@@ -21,6 +19,7 @@
 #include "pacing.h"
 #include "program.h"
 #include "user_input.h"
+#include "window_bench.h"
 
 namespace {
 
@@ -32,17 +31,6 @@ class NoPauses : public tk::Pacer {
 public:
     void Sleep(int) override {}
 };
-
-// The resident set size of this process in KiB, from the kernel's status file; -1 if unreadable.
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
 
 // One game at the easiest level, from the menu back to the menu; false if it did not go so.
 bool PlayOneGame(const std::vector<int32_t>& solution) {

@@ -9,6 +9,9 @@
 
 double MedianMs(std::vector<double> samples);
 
+// The resident set size of this process in KiB, from the kernel's status file; -1 if unreadable.
+long ResidentKiB();
+
 template <class Work>
 double TimedMs(Work&& work) {
     QElapsedTimer timer;

@@ -3,14 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board.h"
 #include "form.h"
 #include "game_session.h"
+#include "hint_search.h"
 #include "image_view.h"
 #include "keys.h"
 #include "pictures.h"
+#include "popup_menu.h"
 #include "status_bar.h"
 #include "timer.h"
 
@@ -38,6 +41,10 @@ public:
     tk::ImageView* EmptyCell;
     tk::Timer Timer1{0};
     tk::Timer Timer2{250};
+    // The context menu with its one command, "Подсказка".
+    tk::PopupMenu PopupMenu1{this};
+    // Flashes the frame of the tile a hint names.
+    tk::Timer HintTimer{0};
 
     void SizeTiles();
     void PlaceTiles();
@@ -70,6 +77,17 @@ private:
     void Timer1Timer();
     void Timer2Timer();
 
+    // The hint: which tile to slide and how far the goal still is, by the shortest way.
+    void HintClick();
+    void WayFound(const Solution& way);
+    void ShowHint();
+    void ShowHintText(const QString& text);
+    void HintTimerTimer();
+    // A move ends the hint on show; the way is then kept up to date for the next one.
+    void FollowWay(int32_t movedTile);
+    void EndHints();
+    void TakeHintDown();
+
     tk::ImageView& TileView(int32_t tile) { return *label[tile - 1]; }
     std::vector<QWidget*> TilesInReadingOrder() const;
     void AnnounceBoardChange();
@@ -79,6 +97,17 @@ private:
     Board* board_ = nullptr;
     GameSession* session_ = nullptr;
     std::shared_ptr<const Pictures> pictures_;
+
+    HintSearch hintSearch_{this};
+    bool hintsAsked_ = false;      // in this game: from then on every move updates the way
+    std::optional<Solution> way_;  // the shortest way from the board as it stands
+    bool hintWanted_ = false;      // asked for while the way was still being looked for
+    int32_t hintedTile_ = 0;       // the tile the hint on show names, 0 with none
+    // The control a screen reader hears the hint's text from: the hinted tile, or while the way is
+    // still looked for, the control that held the focus when the player asked.
+    tk::Control* hintReader_ = nullptr;
+    QString hintText_;  // what it says, on the banner's panel and to a reader
+    int hintFlashesLeft_ = 0;
 };
 
 extern TForm1* Form1;

@@ -205,7 +205,18 @@ void TForm2::Label11Click() {
 }
 
 void TForm2::Label13Click() {
-    MenuAnimation = !MenuAnimation;
+    animationChosen_ = true;
+    SetAnimation(!MenuAnimation);
+}
+
+void TForm2::FollowDesktopMotion(bool reduce) {
+    if (!animationChosen_) {
+        SetAnimation(!reduce);
+    }
+}
+
+void TForm2::SetAnimation(bool on) {
+    MenuAnimation = on;
     Label13->SetChecked(MenuAnimation);
     if (MenuAnimation) {
         Label13->SetTextFont(Arial(32, kBold, tk::clAqua));

@@ -24,6 +24,9 @@ public:
 
     // Read by the game window at every new game.
     bool MenuAnimation = false;
+    // The desktop's wish for less motion, followed until the player uses АНИМАЦИЯ: from then on
+    // the player's own choice holds for the run.
+    void FollowDesktopMotion(bool reduce);
     bool LevelChosen = false;  // a level was clicked since the level list was last opened
     int32_t ShuffleCount = 0;
 
@@ -81,6 +84,7 @@ private:
     void Label11Click();
     void Label12Click();
     void Label13Click();
+    void SetAnimation(bool on);
     void Label6Click() { ChooseLevel(0); }
     void Label7Click() { ChooseLevel(1); }
     void Label8Click() { ChooseLevel(2); }
@@ -99,6 +103,7 @@ private:
     void BlinkStartItem();
 
     std::array<tk::Label*, 4> mainItems_;  // top to bottom, the order they slide in
+    bool animationChosen_ = false;         // the player has used АНИМАЦИЯ
 
     // The level items Label6 … Label10 as they are made, easiest first. The menu is laid out for
     // exactly these five, so the levels must be five as well: the build says so as it reads

@@ -5,13 +5,24 @@
 #include <memory>
 #include <utility>
 
+#include "Unit2.h"
 #include "application.h"
+#include "desktop_motion.h"
 #include "display_platform.h"
 #include "game_state.h"
 #include "picture_error.h"
 #include "product.h"
 #include "program.h"
 #include "qt_text.h"
+
+namespace {
+
+// How long after asking the menu waits for the desktop's wish for less motion before it appears
+// as it would without one; a later answer turns the animation off then. A desktop that answers at
+// all answers in a few milliseconds, while the windows are being made.
+constexpr int kDesktopMotionWaitMs = 50;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (!startup::DisplayConfigured()) {
@@ -31,6 +42,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRELKA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KVADRELKA_APP_ID));
     application.SetTitle(ToQString(kApplicationTitle));
+    startup::DesktopMotion desktopMotion;
 
     std::shared_ptr<const Pictures> pictures;
     try {
@@ -43,5 +55,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     CreateWindows(application, std::move(pictures), GameBoard, Session);
+    desktopMotion.Follow(kDesktopMotionWaitMs,
+                         [](bool reduce) { Form2->FollowDesktopMotion(reduce); });
     return application.Run();
 }

@@ -1,17 +1,17 @@
 """Plays a whole game with keys while Orca speaks, and checks what Orca said after each key.
 
 Starts Orca on a pseudo-terminal of its own, its debug log sent to that terminal and read line by
-line (written to a file, the log is held back in blocks), then the program. Keys go in through
-XTEST (xdotool key) as a player's do. The client reads the board through the AT-SPI tree to find
-its way, as keyboard_player.py does, but the checks are on the SPEECH OUTPUT lines alone: the
-chosen level, the empty cell, each moved tile's new place, a blocked arrow, a tile that cannot
-move, the result's moves and time, the progress window of a second game at the hardest level, the
-leaving question and its buttons in Russian, and no error or traceback of Orca's. Orca's own words for roles and states differ between its releases; the
-checks look for the program's words and numbers. Orca 48 reads a key only after the program has
-acted on it, and where the key opened a window it says that window's name but not its focused
-control (see WINDOW_TAKEN_AT_KEY): there, and only when Orca's log shows it, the window's name is
-what is checked. Orca's whole log is left in SESSION_DIR, and
-copied to the file KVADRELKA_ORCA_LOG names, if set.
+line (written to a file, the log is held back in blocks), then the program. Keys go in through XTEST
+(xdotool key) as a player's do. The client reads the board through the AT-SPI tree to find its way,
+as keyboard_player.py does, but the checks are on the SPEECH OUTPUT lines alone: the chosen level,
+the empty cell, each moved tile's new place, a blocked arrow, a tile that cannot move, a hint and
+its count of moves, the result's moves and time, the progress window of a second game at the hardest
+level, the leaving question and its buttons in Russian, and no error or traceback of Orca's. Orca's
+own words for roles and states differ between its releases; the checks look for the program's words
+and numbers. Orca 48 reads a key only after the program has acted on it, and where the key opened a
+window it says that window's name but not its focused control (see WINDOW_TAKEN_AT_KEY): there, and
+only when Orca's log shows it, the window's name is what is checked. Orca's whole log is left in
+SESSION_DIR, and copied to the file KVADRELKA_ORCA_LOG names, if set.
 Usage: orca_player.py [--record] SESSION_DIR [TRANSCRIPT]
   --record: play on whatever Orca says, only to keep the transcript;
   TRANSCRIPT: a file to keep what Orca said, key by key.
@@ -166,6 +166,7 @@ class OrcaLog:
 # does not say everything yet.
 recording_only = False
 RECORDING_WAIT_SECONDS = 8
+HINT_WAIT_SECONDS = 300
 
 orca = OrcaLog()
 transcript = []
@@ -179,7 +180,7 @@ def say_contains(*words):
     return lambda said: all(word in said for word in words)
 
 
-def key(name, expect=None, what=None, window_only=None):
+def key(name, expect=None, what=None, window_only=None, seconds=WAIT_SECONDS):
     """Presses the key, waits for Orca to say what expect looks for, then for Orca to go quiet;
     keeps what was said in the transcript and returns it. window_only: what Orca must say at
     least when it took the window the key opened, and its focus, at the key itself."""
@@ -190,12 +191,19 @@ def key(name, expect=None, what=None, window_only=None):
         if window_only:
             def test(said):
                 return expect(said) or (orca.window_taken_at_key(mark) and window_only(said))
-        orca.wait_for_speech(mark, test, what or "the answer to %s" % name)
+        orca.wait_for_speech(mark, test, what or "the answer to %s" % name, seconds)
     orca.wait_quiet(mark)
     said = orca.speech_since(mark)
     transcript.append((name, said))
     print("%-10s -> %s" % (name, " | ".join(said)))
     return " | ".join(said)
+
+
+def moves_word(count):
+    """The word for moves after a number, as Russian has it: 1 ход, 2 хода, 5 ходов."""
+    if count % 100 in (11, 12, 13, 14):
+        return "ходов"
+    return {1: "ход", 2: "хода", 3: "хода", 4: "хода"}.get(count % 10, "ходов")
 
 
 def place(row, col):
@@ -321,6 +329,13 @@ def play_game(app, menu):
         fail("Tab reached no tile that cannot move")
     key("space", say_contains(place(*cell_of(board, int(name))), "сдвинуть нельзя"),
         "that tile %s cannot move" % name)
+
+    # A hint names the next tile of a shortest way and how many moves it has; the client's own
+    # search finds the same number. The run's first hint also builds the solver's tables, which a
+    # sanitizer build takes long over.
+    left = len(solve(board))
+    key("h", say_contains("Подсказка:", "до цели %d %s" % (left, moves_word(left))),
+        "the hint with %d moves to go" % left, seconds=HINT_WAIT_SECONDS)
 
     moves = solve(board) or [board[next(neighbours(board.index(0)))]] * 2
     for number, tile in enumerate(moves, start=1):

@@ -8,8 +8,8 @@
 # Needs: KVADRELKA, the program to run, and a python3 with pyatspi on PATH.
 set -euo pipefail
 here=$(dirname "$0")
-# shellcheck source=../smoke/x_session.bash
-source "$here/../smoke/x_session.bash"
+# shellcheck source=../support/x_session.bash
+source "$here/../support/x_session.bash"
 # shellcheck source=atspi_session.bash
 source "$here/atspi_session.bash"
 

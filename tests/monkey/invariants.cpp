@@ -78,10 +78,13 @@ void CheckWindows() {
     EXPECT_FALSE(Form3->isVisible()) << "the progress window stayed up";
     EXPECT_FALSE(Form5->isVisible()) << "About stayed up";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window stayed open";
+    EXPECT_FALSE(Form1->PopupMenu1.Open()) << "the game's context menu stayed open";
 
     // Qt keeps no top-level widget of its own for these windows, not even a hidden one, so any
-    // other is ours and a leak: a dialog never deleted stays in the list after it has closed.
-    const std::array<const QWidget*, 5> ours{Form1, Form2, Form3, Form4, Form5};
+    // other is ours and a leak: a dialog never deleted stays in the list after it has closed. The
+    // game window's context menu is a top-level widget of its own, made once with the window.
+    const std::array<const QWidget*, 6> ours{Form1, Form2, Form3,
+                                             Form4, Form5, &Form1->PopupMenu1.Menu()};
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
         const bool known = std::find(ours.begin(), ours.end(), widget) != ours.end();
         EXPECT_TRUE(known) << "a stray top-level "

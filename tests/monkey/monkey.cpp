@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QMenu>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 #include "game_driver.h"
 #include "game_state.h"
 #include "levels.h"
+#include "modal_answers.h"
 #include "modal_watch.h"
 #include "picture_sizes.h"
 #include "user_input.h"
@@ -330,7 +332,7 @@ Monkey::Action Monkey::HoverOnMenu(QPoint point) {
 }
 
 Monkey::Action Monkey::OnGame() {
-    switch (Weighted({50, 15, 8, 5, 7, 4, 5, 2, 1})) {
+    switch (Weighted({50, 15, 8, 5, 7, 4, 5, 2, 4, 1})) {
         case 0: {
             const std::vector<int32_t> beside = TilesBesideEmpty();
             EXPECT_FALSE(beside.empty()) << "no tile stands beside the empty cell";
@@ -362,9 +364,42 @@ Monkey::Action Monkey::OnGame() {
             return CloseGame();
         case 7:
             return WinGame();
+        case 8:
+            return AskForHint();
         default:
             return CloseHiddenWindow();
     }
+}
+
+// By the key, or by the context menu, chosen or left with Escape: the search runs on beside the
+// actions that follow, and whatever it brings changes neither the board nor the counts.
+Monkey::Action Monkey::AskForHint() {
+    const Board before = GameBoard;
+    const int32_t movesBefore = Session.MoveCount;
+    std::string what;
+    switch (Below(3)) {
+        case 0:
+            PressKey(*Form1, Qt::Key_H);
+            what = "key H on the game";
+            break;
+        default: {
+            const QPoint point = PointIn(*Form1);
+            RightClickAt(*Form1, point);
+            QMenu& menu = Form1->PopupMenu1.Menu();
+            EXPECT_TRUE(menu.isVisible()) << "no context menu at " << Where(point);
+            if (!menu.isVisible() || Below(2) == 0) {
+                PressKey(menu, Qt::Key_Escape);
+                what = "context menu at " + Where(point) + ", left";
+            } else {
+                ClickAt(menu, menu.actionGeometry(menu.actions().front()).center());
+                what = "context menu at " + Where(point) + ", Подсказка";
+            }
+        }
+    }
+    EXPECT_EQ(GameBoard.TilePos, before.TilePos) << what << ": a tile moved";
+    EXPECT_EQ(Session.MoveCount, movesBefore) << what << ": a move was counted";
+    EXPECT_TRUE(Form1->isVisible()) << what << ": the game went";
+    return {what};
 }
 
 Monkey::Action Monkey::ClickOnGame(QPoint point) {

@@ -54,6 +54,7 @@ private:
     void ActInsideAbout();
     Action HoverOnMenu(QPoint point);
     Action ClickOnGame(QPoint point);
+    Action AskForHint();
     Action CloseGame();
     Action WinGame();
     Action ClickOnResult(QPoint point);

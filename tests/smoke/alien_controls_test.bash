@@ -6,8 +6,8 @@
 # Needs: KVADRELKA, the program to run; CLOSE_COMMAND, the program that gives a window the close
 # command of its title bar.
 set -euo pipefail
-# shellcheck source=x_session.bash
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
+# shellcheck source=../support/x_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.bash"
 # shellcheck source=program_windows.bash
 source "$(dirname "${BASH_SOURCE[0]}")/program_windows.bash"
 

@@ -2,12 +2,14 @@
 # Smoke cases on a real X server: the program as a player starts and ends it.
 # Usage: smoke_test.bash CASE [ARGUMENT...]
 # Needs: KVADRELKA, the program to run; DESKTOP_ENTRY, the desktop entry that starts it;
-# FAILING_SOCKETPAIR, a library that makes socketpair(2) fail when preloaded.
+# FAILING_SOCKETPAIR, a library that makes socketpair(2) fail when preloaded; CLOSE_COMMAND (see
+# program_windows.bash).
 set -euo pipefail
-# shellcheck source=x_session.bash
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
+# shellcheck source=../support/x_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.bash"
+# shellcheck source=program_windows.bash
+source "$(dirname "${BASH_SOURCE[0]}")/program_windows.bash"
 
-readonly application_title="Квадрелька 2.01"
 readonly menu_width=393
 readonly menu_height=486
 # A signal ends the program as a close of its main window does: at once, and with no failure. A
@@ -50,6 +52,20 @@ case_says_when_signals_end_it_at_once() {
         fail "the program did not say that it cannot handle SIGTERM and SIGINT"
     kill -TERM "$program_pid"
     expect_exit_status $((128 + 15)) "$exit_after_signal_seconds"
+}
+
+# The first hint of a run builds the solver's tables on a thread of its own, for a second or more:
+# a signal meanwhile ends the program as at any other time, the build stopped and its thread
+# joined on the way out.
+case_signal_during_first_hint_ends_with_0() {
+    expect_menu_at_start
+    click_at "$window" "${play_item[@]}"
+    click_at "$window" "${first_level_item[@]}"
+    click_at "$window" "${start_item[@]}"
+    wait_for_window_titled "$game_titles"
+    xdotool key --window "$window" h
+    kill -TERM "$program_pid"
+    expect_exit_status 0 "$exit_after_signal_seconds"
 }
 
 case_exit_item_ends_with_0() {

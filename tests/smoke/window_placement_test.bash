@@ -14,8 +14,8 @@
 # CLOSE_COMMAND, the program that gives a window the close command of its title bar; MAP_LOG, the
 # program that tells where each window stands as it is mapped; and for two monitors, xrandr.
 set -euo pipefail
-# shellcheck source=x_session.bash
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.bash"
+# shellcheck source=../support/x_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.bash"
 # shellcheck source=program_windows.bash
 source "$(dirname "${BASH_SOURCE[0]}")/program_windows.bash"
 

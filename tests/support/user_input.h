@@ -7,6 +7,8 @@
 // Mouse input as a user makes it: sent to the window at a point of its client area and routed by
 // Qt to whatever control lies there, never handed straight to a chosen control.
 void ClickAt(QWidget& window, QPoint point);
+// The right button, which asks for a context menu.
+void RightClickAt(QWidget& window, QPoint point);
 void HoverAt(QWidget& window, QPoint point);
 // Presses the left button at one point and lets it go at another, with the pointer moved between.
 void PressAndReleaseAt(QWidget& window, QPoint press, QPoint release);
@@ -19,12 +21,6 @@ void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}
 void RepeatKey(QWidget& window, Qt::Key key);
 // A key pressed while the program is busy: it waits in the queue until the event loop runs again.
 void QueueKey(QWidget& window, Qt::Key key, bool repeat = false);
-
-// Does `act` with the next modal window that opens, once the event loop runs inside it.
-void OnNextModalWindow(std::function<void(QWidget& window)> act);
-// Answers the next modal box that opens; Enter and Escape are typed into it.
-enum class Answer { Yes, No, Enter, Escape, CloseBox };
-void AnswerNextModalBox(Answer answer, std::function<void(QWidget& box)> inspect = {});
 
 // Runs the event loop until `done` holds or a generous limit passes; true when it held.
 bool ProcessEventsUntil(const std::function<bool()>& done, int limitMs = 5000);

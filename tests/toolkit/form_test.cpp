@@ -16,6 +16,7 @@
 #include "application.h"
 #include "captured_messages.h"
 #include "confirm_dialog.h"
+#include "modal_answers.h"
 #include "pacing.h"
 #include "recording_pacer.h"
 #include "scoped_application_title.h"

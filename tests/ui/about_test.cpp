@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "Unit5.h"
 #include "colours.h"
+#include "modal_answers.h"
 #include "product.h"
 #include "program.h"
 #include "program_windows.h"

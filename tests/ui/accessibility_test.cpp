@@ -14,6 +14,7 @@
 #include "game_driver.h"
 #include "game_state.h"
 #include "levels.h"
+#include "modal_answers.h"
 #include "moves.h"
 #include "new_game.h"
 #include "picture_sizes.h"

@@ -10,6 +10,7 @@
 #include "game_driver.h"
 #include "label.h"
 #include "program_windows.h"
+#include "recording_pacer.h"
 #include "status_bar.h"
 #include "test_application.h"
 

@@ -19,6 +19,7 @@
 #include "game_driver.h"
 #include "game_state.h"
 #include "levels.h"
+#include "modal_answers.h"
 #include "picture_difference.h"
 #include "picture_sizes.h"
 #include "program.h"

@@ -328,6 +328,30 @@ TEST_F(MenuTest, AnimationSwitchFlipsAndShowsItsState) {
     }
 }
 
+TEST_F(MenuTest, TheDesktopsWishForLessMotionHoldsUntilThePlayerUsesTheSwitch) {
+    const tk::Font off = ArialFont(32, {.Bold = true, .StrikeOut = true}, tk::clSkyBlue);
+    Form2->FollowDesktopMotion(true);
+    EXPECT_FALSE(Form2->MenuAnimation);
+    EXPECT_EQ(Form2->Label13->TextFont(), off);
+    pacer.steps.clear();
+    Click(Form2->Label2);
+    EXPECT_TRUE(pacer.steps.empty());
+    Click(Form2->Label12);
+
+    Form2->FollowDesktopMotion(false);
+    EXPECT_TRUE(Form2->MenuAnimation);
+    Form2->FollowDesktopMotion(true);
+    EXPECT_FALSE(Form2->MenuAnimation);
+
+    // The player's choice holds for the run, whatever the desktop says after it.
+    Click(Form2->Label13);
+    for (const bool reduce : {true, false, true}) {
+        Form2->FollowDesktopMotion(reduce);
+        EXPECT_TRUE(Form2->MenuAnimation);
+        EXPECT_EQ(Form2->Label13->TextFont(), ArialFont(32, kBold, tk::clAqua));
+    }
+}
+
 TEST_F(MenuTest, ItemsLightUpPurpleOnlyUnderThePointer) {
     const QImage background = SharedPictures()->MenuBackground().toImage();
     const QPoint bare(10, 10);  // on the picture, clear of every item

@@ -9,6 +9,7 @@
 #include "Unit3.h"
 #include "Unit5.h"
 #include "game_driver.h"
+#include "modal_answers.h"
 #include "program_windows.h"
 #include "recording_pacer.h"
 #include "user_input.h"

@@ -9,6 +9,7 @@
 #include "Unit3.h"
 #include "game_driver.h"
 #include "program_windows.h"
+#include "recording_pacer.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game_state.h"
 #include "levels.h"
 #include "program_windows.h"
+#include "recording_pacer.h"
 #include "test_application.h"
 #include "user_input.h"
 

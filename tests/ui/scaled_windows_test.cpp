@@ -24,6 +24,7 @@
 #include "picture_sizes.h"
 #include "program.h"
 #include "program_windows.h"
+#include "recording_pacer.h"
 
 namespace {
 

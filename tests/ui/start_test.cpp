@@ -17,6 +17,7 @@
 #include "levels.h"
 #include "program.h"
 #include "program_windows.h"
+#include "recording_pacer.h"
 #include "test_application.h"
 #include "tile_description.h"
 

@@ -7,8 +7,8 @@
 #        QT_PLATFORM_PLUGINS, the folder of the platform plugins of the Qt the game is built with.
 set -euo pipefail
 here=$(dirname "$0")
-# shellcheck source=../smoke/x_session.bash
-source "$here/../smoke/x_session.bash"
+# shellcheck source=../support/x_session.bash
+source "$here/../support/x_session.bash"
 # shellcheck source=../accessibility/atspi_session.bash
 source "$here/../accessibility/atspi_session.bash"
 

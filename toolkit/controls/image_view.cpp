@@ -33,12 +33,19 @@ void ImageView::FitToPicture() {
     }
 }
 
+void ImageView::SetMarked(bool marked) {
+    if (marked != marked_) {
+        marked_ = marked;
+        update();
+    }
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Only at a device pixel ratio the picture was not drawn for, such as 1.5 for a 2 × picture.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, picture_);
-    if (FocusShown()) {
+    if (FocusShown() || marked_) {
         const int half = kFocusFrameWidth / 2;
         painter.setPen(QPen(focusColour_, kFocusFrameWidth));
         painter.drawRect(rect().adjusted(half, half, -half, -half));

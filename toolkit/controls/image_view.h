@@ -7,8 +7,8 @@
 namespace tk {
 
 // Shows a picture at its top-left corner; with AutoSize it takes the picture's size in units
-// (its pixel size divided by its device pixel ratio). While it shows the keyboard focus, a frame
-// in the focus colour runs round the inside of its edges.
+// (its pixel size divided by its device pixel ratio). While it shows the keyboard focus, or is
+// marked for the user's eye, a frame in the focus colour runs round the inside of its edges.
 class ImageView : public Control {
 public:
     explicit ImageView(QWidget* parent);
@@ -18,6 +18,8 @@ public:
     void SetPicture(const QPixmap& picture);
     void SetAutoSize(bool autoSize);
     void SetFocusColour(const QColor& colour) { focusColour_ = colour; }
+    bool Marked() const { return marked_; }
+    void SetMarked(bool marked);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +30,7 @@ private:
     QPixmap picture_;
     bool autoSize_ = false;
     QColor focusColour_;
+    bool marked_ = false;
 };
 
 }  // namespace tk

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QThread>
@@ -305,6 +306,14 @@ void Form::keyPressEvent(QKeyEvent* event) {
         default:
             event->ignore();
             break;
+    }
+}
+
+void Form::contextMenuEvent(QContextMenuEvent* event) {
+    if (ContextMenu && isVisible()) {
+        ContextMenu->Popup(event->globalPos());
+    } else {
+        event->ignore();
     }
 }
 

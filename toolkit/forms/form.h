@@ -9,6 +9,7 @@
 
 #include "control.h"
 #include "keys.h"
+#include "popup_menu.h"
 
 namespace tk {
 
@@ -91,7 +92,12 @@ public:
     std::function<void()> OnShow;
     std::function<void(CloseAction& action)> OnClose;
 
+    // The form's context menu, for a form that has one: the right mouse button anywhere on the
+    // form, or the menu key, opens it.
+    PopupMenu* ContextMenu = nullptr;
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,11 @@
 
 namespace tk {
 
+namespace {
+// Qt names a letter it has no key code for, as every Cyrillic one, by its capital's code point.
+constexpr int kCyrillicCapitalEr = 0x0420;  // Р
+}  // namespace
+
 Key KeyOf(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Tab:
@@ -27,6 +32,9 @@ Key KeyOf(const QKeyEvent& event) {
             return Key::Down;
         case Qt::Key_0:
             return Key::Zero;
+        case Qt::Key_H:
+        case kCyrillicCapitalEr:
+            return Key::H;
         default:
             return Key::Other;
     }

@@ -1,6 +1,6 @@
-# A throwaway X server with the program on it, for the smoke cases. Source it, then call
-# start_x_server (and start_window_manager, for a case that wants one) and start_program;
-# everything started here is stopped when the shell exits.
+# A throwaway X server with the program on it, for the tests, the benchmarks and the screenshots
+# that run the real program. Source it, then call start_x_server (and start_window_manager, for a
+# case that wants one) and start_program; everything started here is stopped when the shell exits.
 # Needs: KVADRELKA, the program to run.
 # shellcheck disable=SC2034 # the window's figures set here are read by the cases
 

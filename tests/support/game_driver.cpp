@@ -10,7 +10,7 @@
 #include "shuffle_seed.h"
 #include "user_input.h"
 
-void StartGameFromMenu(int levelIndex) {
+void StartGameFromMenu(int levelIndex, uint32_t seed) {
     tk::Label* levelItems[] = {Form2->Label6, Form2->Label7, Form2->Label8, Form2->Label9,
                                Form2->Label10};
     if (!Form2->Label11->isVisible()) {
@@ -18,7 +18,7 @@ void StartGameFromMenu(int levelIndex) {
     }
     ClickAt(*Form2, CentreOf(*levelItems[levelIndex]));
     // The whole new game, shuffle included, runs inside the click.
-    const ScopedShuffleSeed replay(kReplaySeed);
+    const ScopedShuffleSeed replay(seed);
     ClickAt(*Form2, CentreOf(*Form2->Label11));
 }
 
