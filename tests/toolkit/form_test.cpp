@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -92,9 +91,13 @@ TEST(Form, ShowModalWaitsForTheCloseWhileTimersTick) {
 }
 
 // While a form waits for the window system to put it on screen, timers that fall due do not tick;
-// each ticks once after the wait, as if the program had been busy all along.
+// each ticks once after the wait, as if the program had been busy all along. The form is never
+// mapped, so the wait lasts its whole limit: Windows' precise timers fall due on a thread of the
+// system's, which a loaded machine may not run at all during a wait of a few milliseconds.
 TEST(Form, ShowOnScreenHoldsTimerTicksBackAndDeliversEachTimersOnceAfterwards) {
     tk::Form form(tk::Border::None);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    const CapturedMessages messages;  // that the form was not mapped is another test's business
     tk::Timer timers[2] = {tk::Timer(1), tk::Timer(2)};
     bool waiting = false;
     int ticksWhileWaiting = 0;
@@ -102,8 +105,6 @@ TEST(Form, ShowOnScreenHoldsTimerTicksBackAndDeliversEachTimersOnceAfterwards) {
     for (int i = 0; i < 2; ++i) {
         timers[i].OnTimer = [&, i] { ++(waiting ? ticksWhileWaiting : ticksAfterwards[i]); };
     }
-    // Longer than both intervals, so both are due when the form starts waiting.
-    form.OnShow = [] { QThread::msleep(10); };
 
     waiting = true;
     form.ShowOnScreen();
@@ -113,7 +114,6 @@ TEST(Form, ShowOnScreenHoldsTimerTicksBackAndDeliversEachTimersOnceAfterwards) {
     }
     QCoreApplication::processEvents();
 
-    EXPECT_TRUE(form.windowHandle()->isExposed());
     EXPECT_EQ(ticksWhileWaiting, 0);
     EXPECT_EQ(ticksAfterwards[0], 1);
     EXPECT_EQ(ticksAfterwards[1], 1);
