@@ -1,0 +1,57 @@
+# Installs the DLLs the program loads: Qt's platform plugin for Windows into platforms/, where Qt
+# looks for it beside the program, and beside the program the DLLs that the .exe and the plugin
+# import, and theirs in turn, found by name in the folders of Qt's and the compiler's DLLs. A DLL
+# that none of the folders holds is Windows' own. Run at install time, with
+#   program          the built .exe
+#   platform_plugin  Qt's qwindows.dll
+#   dll_folders      where the DLLs are found
+#   objdump, strip   the cross binutils' tools: objdump reads a PE file's import table
+# CMake's file(GET_RUNTIME_DEPENDENCIES) is not used: it lower-cases the DLLs' names, as Windows
+# compares them, and then misses Qt6Core.dll in a folder of Linux's, which tells case (CMake 3.25).
+
+# Windows compares DLL names without case.
+foreach(folder IN LISTS dll_folders)
+    file(GLOB dlls "${folder}/*.dll")
+    foreach(dll IN LISTS dlls)
+        get_filename_component(name "${dll}" NAME)
+        string(TOLOWER "${name}" key)
+        if(NOT DEFINED "path_of_${key}")
+            set("path_of_${key}" "${dll}")
+        endif()
+    endforeach()
+endforeach()
+
+set(to_read "${program}" "${platform_plugin}")
+set(needed "")
+while(to_read)
+    list(POP_FRONT to_read binary)
+    execute_process(COMMAND "${objdump}" -p "${binary}" OUTPUT_VARIABLE dump
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
+    foreach(import IN LISTS imports)
+        string(REGEX REPLACE "^DLL Name: " "" name "${import}")
+        string(TOLOWER "${name}" key)
+        if(DEFINED "path_of_${key}" AND NOT "${path_of_${key}}" IN_LIST needed)
+            list(APPEND needed "${path_of_${key}}")
+            list(APPEND to_read "${path_of_${key}}")
+        endif()
+    endforeach()
+endwhile()
+
+file(INSTALL ${needed} DESTINATION "${CMAKE_INSTALL_PREFIX}")
+file(INSTALL "${platform_plugin}" DESTINATION "${CMAKE_INSTALL_PREFIX}/platforms")
+
+# As `cmake --install --strip` and CPack's CPACK_STRIP_FILES strip the program.
+if(CMAKE_INSTALL_DO_STRIP)
+    get_filename_component(plugin_name "${platform_plugin}" NAME)
+    set(installed "platforms/${plugin_name}")
+    foreach(dll IN LISTS needed)
+        get_filename_component(name "${dll}" NAME)
+        list(APPEND installed "${name}")
+    endforeach()
+    foreach(name IN LISTS installed)
+        execute_process(COMMAND "${strip}" --strip-unneeded
+                                "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${name}"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
