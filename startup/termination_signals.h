@@ -3,16 +3,15 @@
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
-
 namespace startup {
 
 // Brings SIGTERM and SIGINT to the event loop, where the program can end as it ends on any other
 // close command: each signal calls onSignal there, never in the middle of other work. Where the
 // signals cannot be brought to the event loop, it says so on standard error, and both keep the
-// system's default: they end the program at once. Windows sends a windowed program no signals: it
-// asks it to end through its windows, which Qt turns into close events, so there nothing is
-// brought and onSignal is never called. Needs the application object; one at a time.
+// system's default: they end the program at once. Windows sends a windowed program no signals;
+// its request to end comes when the session ends, as a message to the program's windows, and
+// onSignal is called for it. Windows ends the process once that message has been handled, so the
+// program then ends at once, with status 0. Needs the application object; one at a time.
 class TerminationSignals {
 public:
     explicit TerminationSignals(std::function<void()> onSignal);
@@ -21,7 +20,10 @@ public:
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
 private:
-    std::unique_ptr<QSocketNotifier> notifier_;
+    // What brings the request to the event loop: a socket notifier on Linux, a filter of the
+    // windows' messages on Windows.
+    class Listener;
+    std::unique_ptr<Listener> listener_;
 };
 
 }  // namespace startup

@@ -23,6 +23,11 @@ void ForwardSignal(int) {
 
 }  // namespace
 
+class TerminationSignals::Listener : public QSocketNotifier {
+public:
+    using QSocketNotifier::QSocketNotifier;
+};
+
 TerminationSignals::TerminationSignals(std::function<void()> onSignal) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
         // Without the pair no signal can reach the event loop, so both keep the system's default.
@@ -32,8 +37,8 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal) {
             std::strerror(errno));
         return;
     }
-    notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated,
+    listener_ = std::make_unique<Listener>(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(listener_.get(), &QSocketNotifier::activated,
                      [onSignal = std::move(onSignal)] {
                          char byte;
                          [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
@@ -50,7 +55,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal) {
 TerminationSignals::~TerminationSignals() {
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
-    notifier_.reset();
+    listener_.reset();
     for (int& end : signalPipe) {
         if (end >= 0) {
             ::close(end);
