@@ -9,6 +9,8 @@
 # CMake's file(GET_RUNTIME_DEPENDENCIES) is not used: it lower-cases the DLLs' names, as Windows
 # compares them, and then misses Qt6Core.dll in a folder of Linux's, which tells case (CMake 3.25).
 
+cmake_policy(VERSION 3.25)  # an install script starts with CMake 2.x's policies
+
 # Windows compares DLL names without case.
 foreach(folder IN LISTS dll_folders)
     file(GLOB dlls "${folder}/*.dll")
