@@ -1,0 +1,138 @@
+// The program's windows on Windows' own platform, under Wine on an X server, driven by the
+// system's own input as a player's mouse makes it: the pointer put on a control and its button
+// pressed and let go through SendInput, which Windows routes to whatever window lies there. The
+// board is read from the program's own game state. At Wine's 192 DPI the screen is twice as dense,
+// and the windows show the pictures drawn for it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit4.h"
+#include "game_driver.h"
+#include "game_state.h"
+#include "levels.h"
+#include "modal_answers.h"
+#include "program_windows.h"
+#include "shuffle_seed.h"
+#include "test_application.h"
+#include "user_input.h"
+
+namespace {
+
+constexpr int kAnswerLimitMs = 5000;
+
+void SendButton(DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ASSERT_EQ(SendInput(1, &input, sizeof input), 1u);
+}
+
+// Puts the pointer on the control's centre and clicks there; the program sees the click when its
+// event loop next runs. The point is counted in the window's own device pixels from its client
+// area's corner, which Windows places on the screen.
+void PointerClick(const QWidget& control) {
+    const QWidget& window = *control.window();
+    const QPointF centre =
+        QPointF(control.mapTo(&window, control.rect().center())) * window.devicePixelRatioF();
+    POINT point{qRound(centre.x()), qRound(centre.y())};
+    ASSERT_TRUE(ClientToScreen(reinterpret_cast<HWND>(window.winId()), &point));
+    ASSERT_TRUE(SetCursorPos(point.x, point.y));
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    SendButton(MOUSEEVENTF_LEFTUP);
+}
+
+bool OnScreen(const QWidget& window) {
+    return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
+}
+
+class OnWindows : public ProgramWindows {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), "windows") << "needs Windows' own platform";
+        ProgramWindows::SetUp();
+    }
+};
+
+TEST_F(OnWindows, OneGameFromTheMenuToTheResultAndOut) {
+    Form2->Show();
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form2); }));
+    // The scale Wine's DPI makes, and the pictures drawn for it: @2x at 192 DPI.
+    const int scale = qEnvironmentVariableIntValue("KVADRELKA_SCALE");
+    ASSERT_GE(scale, 1) << "KVADRELKA_SCALE names the scale Wine's DPI is set for";
+    EXPECT_EQ(Form2->devicePixelRatio(), scale);
+    EXPECT_EQ(SharedPictures()->MenuBackground().devicePixelRatio(), scale);
+
+    PointerClick(*Form2->Label2);
+    ASSERT_TRUE(ProcessEventsUntil([] { return Form2->Label11->isVisible(); }));
+    const ScopedShuffleSeed replay(kReplaySeed);
+    PointerClick(*Form2->Label6);
+    ASSERT_TRUE(ProcessEventsUntil([] { return Form2->LevelChosen; }));
+    PointerClick(*Form2->Label11);
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form1); }));
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(SharedPictures()->Tile(1, false).devicePixelRatio(), scale);
+
+    const std::vector<int32_t> solution = SolutionOfShuffle(kLevels[0].ShuffleCount, kReplaySeed);
+    ASSERT_FALSE(solution.empty());
+    for (size_t move = 0; move < solution.size(); ++move) {
+        PointerClick(*Form1->label[solution[move] - 1]);
+        ASSERT_TRUE(ProcessEventsUntil([move] { return Session.MoveCount == int32_t(move) + 1; }))
+            << "move " << move + 1 << " of tile " << solution[move];
+    }
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form4); }));
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(Form4->Label8->Caption(), QString::number(solution.size()));
+
+    PointerClick(*Form4->Label1);
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form2); }));
+    PointerClick(*Form2->Label12);  // back to the main items; they have slid in once it is handled
+    ASSERT_TRUE(ProcessEventsUntil([] { return !Form2->Label12->isVisible(); }));
+    EXPECT_EQ(ExitStatusAfter([] { PointerClick(*Form2->Label4); }), 0);
+}
+
+// The close command of the game window's title bar, as Windows sends it, asks whether to abandon
+// the game, in the player's language: Russian here, Qt's words on the buttons included. "Нет"
+// keeps the game.
+TEST_F(OnWindows, TheGameWindowsCloseCommandAsksInRussian) {
+    Form2->Show();
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form2); }));
+    StartGameFromMenu(0);
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form1); }));
+
+    // The box runs an event loop of its own, inside which it is looked at and answered.
+    bool asked = false;
+    OnNextModalWindow([&asked](QWidget& window) {
+        asked = true;
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        ASSERT_NE(box, nullptr) << "the modal window is no question box";
+        // Should the click not reach the box, the test goes on without it.
+        QTimer::singleShot(kAnswerLimitMs, box, [box] {
+            ADD_FAILURE() << "the click on Нет did not reach the box";
+            box->close();
+        });
+        EXPECT_EQ(box->windowTitle(), "Подтверждение");
+        EXPECT_EQ(box->text(), "Вы действительно хотите прервать игру?");
+        QStringList words;
+        for (QAbstractButton* button : box->buttons()) {
+            words << button->text().remove('&');
+        }
+        words.sort();
+        EXPECT_EQ(words, QStringList({"Да", "Нет"}));
+        QAbstractButton* no = box->button(QMessageBox::No);
+        ASSERT_NE(no, nullptr);
+        PointerClick(*no);
+    });
+    PostMessageW(reinterpret_cast<HWND>(Form1->winId()), WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(
+        ProcessEventsUntil([&asked] { return asked && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(OnScreen(*Form1));
+}
+
+}  // namespace
