@@ -48,6 +48,29 @@ void PointerClick(const QWidget& control) {
     SendButton(MOUSEEVENTF_LEFTUP);
 }
 
+// Presses a key and lets it go, as the keyboard does; Windows gives it to the active window.
+void TypeKey(WORD key) {
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        // The arrows are the keys of their own block, not the keypad's.
+        input.ki.dwFlags = key >= VK_LEFT && key <= VK_DOWN ? KEYEVENTF_EXTENDEDKEY : 0;
+    }
+    inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    ASSERT_EQ(SendInput(2, inputs, sizeof(INPUT)), 2u);
+}
+
+// The arrow that slides the tile into the empty cell beside it: the way the tile travels.
+WORD ArrowMoving(int32_t tile) {
+    const CellPos from = GameBoard.TilePos[tile];
+    const CellPos to = GameBoard.EmptyPos;
+    if (from.Row == to.Row) {
+        return to.Col < from.Col ? VK_LEFT : VK_RIGHT;
+    }
+    return to.Row < from.Row ? VK_UP : VK_DOWN;
+}
+
 bool OnScreen(const QWidget& window) {
     return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
 }
@@ -95,6 +118,31 @@ TEST_F(OnWindows, OneGameFromTheMenuToTheResultAndOut) {
     PointerClick(*Form2->Label12);  // back to the main items; they have slid in once it is handled
     ASSERT_TRUE(ProcessEventsUntil([] { return !Form2->Label12->isVisible(); }));
     EXPECT_EQ(ExitStatusAfter([] { PointerClick(*Form2->Label4); }), 0);
+}
+
+// The same game by keys alone, typed through the system: the menu's items chosen with Enter and
+// Space, every tile slid with the arrow that points the way it goes.
+TEST_F(OnWindows, OneGameByKeysAlone) {
+    Form2->Show();
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form2) && Form2->isActiveWindow(); }));
+
+    TypeKey(VK_RETURN);  // "ИГРАТЬ", which has the focus first
+    ASSERT_TRUE(ProcessEventsUntil([] { return Form2->Label11->isVisible(); }));
+    const ScopedShuffleSeed replay(kReplaySeed);
+    TypeKey(VK_SPACE);  // "ЧАЙНИК", first in the list and focused as it opens
+    ASSERT_TRUE(ProcessEventsUntil([] { return Form2->LevelChosen; }));
+    TypeKey(VK_RETURN);  // the second "ИГРАТЬ", focused once a level is chosen
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form1) && Form1->isActiveWindow(); }));
+
+    const std::vector<int32_t> solution = SolutionOfShuffle(kLevels[0].ShuffleCount, kReplaySeed);
+    ASSERT_FALSE(solution.empty());
+    for (size_t move = 0; move < solution.size(); ++move) {
+        TypeKey(ArrowMoving(solution[move]));
+        ASSERT_TRUE(ProcessEventsUntil([move] { return Session.MoveCount == int32_t(move) + 1; }))
+            << "move " << move + 1 << " of tile " << solution[move];
+    }
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form4); }));
+    EXPECT_EQ(Form4->Label8->Caption(), QString::number(solution.size()));
 }
 
 // The close command of the game window's title bar, as Windows sends it, asks whether to abandon
