@@ -8,8 +8,9 @@
 set -euo pipefail
 # shellcheck source=wine_session.bash
 source "$(dirname "${BASH_SOURCE[0]}")/wine_session.bash"
+# shellcheck source=../smoke/program_windows.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../smoke/program_windows.bash"
 
-readonly application_title="Квадрелька 2.01"
 readonly uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.example.kvadrelka'
 readonly exit_item=(196 368)
 readonly end_seconds=5

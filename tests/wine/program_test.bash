@@ -7,8 +7,9 @@
 set -euo pipefail
 # shellcheck source=wine_session.bash
 source "$(dirname "${BASH_SOURCE[0]}")/wine_session.bash"
+# shellcheck source=../smoke/program_windows.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../smoke/program_windows.bash"
 
-readonly application_title="Квадрелька 2.01"
 readonly menu_width=393 menu_height=486
 # The centre of the menu's "ВЫХОД" in the menu's own pixels at 1 ×.
 readonly exit_item=(196 368)
