@@ -1,5 +1,6 @@
 // Runs window tests inside one application object, as the program does.
 #include <gtest/gtest.h>
+#include <QFont>
 #include <QTimer>
 
 #include "application.h"
@@ -27,6 +28,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#ifdef Q_OS_WIN
+    // Where Windows' faces are missing, Arial's metric twin stands in for them: under Wine, which
+    // has none of its own, and on Qt's offscreen platform, which on Windows reads the fonts of one
+    // folder (QT_QPA_FONTDIR, the Liberation fonts' for the tests).
+    for (const char* face : {"Arial", "Microsoft Sans Serif"}) {
+        QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
+    }
+#endif
     testing::InitGoogleTest(&argc, argv);
     tk::Application theApplication(argc, argv);
     application = &theApplication;

@@ -25,8 +25,9 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-// The face a Linux desktop has for it: Arial and the old bitmap sans become Arial's metric twin
-// Liberation Sans.
+// In the face this system has for it (see SystemFace): on Linux Arial and the old bitmap sans
+// become Arial's metric twin Liberation Sans; on Windows the bitmap sans becomes Microsoft Sans
+// Serif.
 QFont ToQFont(const Font& font);
 
 }  // namespace tk
