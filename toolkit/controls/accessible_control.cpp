@@ -93,4 +93,8 @@ QString AccessibleControl::Shown() const {
     return control()->AccessibleName();
 }
 
+QLocale AccessibleControl::Language() const {
+    return control()->locale();
+}
+
 }  // namespace tk

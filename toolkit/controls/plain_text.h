@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QLocale>
 #include <QString>
 
 namespace tk {
@@ -10,6 +11,8 @@ namespace tk {
 class PlainText : public QAccessibleTextInterface {
 public:
     virtual QString Shown() const = 0;
+    // The language the string is written in.
+    virtual QLocale Language() const = 0;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override { return 0; }

@@ -2,6 +2,8 @@
 
 #include <sys/prctl.h>
 
+#include <optional>
+
 #include "accessibility.h"
 #include "display_platform.h"
 #include "font.h"
@@ -12,6 +14,7 @@ namespace tk {
 namespace {
 Application* instance = nullptr;
 QString title;
+std::optional<QLocale> textsLocale;
 }  // namespace
 
 // Qt turns the end of the desktop session into a Quit event, which by default would close every
@@ -61,6 +64,14 @@ const QString& Application::Title() {
 
 void Application::SetTitle(const QString& newTitle) {
     title = newTitle;
+}
+
+QLocale Application::TextsLocale() {
+    return textsLocale.value_or(QLocale());
+}
+
+void Application::SetTextsLanguage(const QString& bcp47Name) {
+    textsLocale = QLocale(bcp47Name);
 }
 
 void Application::SetIcon(const QIcon& icon) {

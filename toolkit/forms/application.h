@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     static const QString& Title();
     void SetTitle(const QString& title);
     void SetIcon(const QIcon& icon);
+    // Set before the forms are created, like the title: the language their texts are written in,
+    // which screen readers are told, whatever the user's own. Until then, the user's.
+    static QLocale TextsLocale();
+    void SetTextsLanguage(const QString& bcp47Name);
 
     template <class F>
     F* CreateForm() {
