@@ -195,6 +195,14 @@ def main():
     attributes, start, end = Atspi.Text.get_attribute_run(moves_panel, 0, False)
     if (attributes.get("language"), start, end) != ("ru", 0, len("Ходов: 0")):
         fail("the moves panel's language run is %r from %d to %d" % (attributes, start, end))
+    # The texts' language is the program's locale too, which Qt's bridge tells as each object's
+    # where it tells one at all (Qt 6.4's does not).
+    try:
+        locale = Atspi.Accessible.get_object_locale(moves_panel)
+    except GLib.Error:
+        locale = None
+    if locale and not locale.startswith("ru"):
+        fail("the moves panel's locale is %r" % locale)
     listener = Atspi.EventListener.new(record_announcement)
     listener.register("object:property-change:accessible-name")
     print("pressing tile %s (%s)" % (tile.name, tile.description))

@@ -14,7 +14,8 @@ namespace tk {
 namespace {
 Application* instance = nullptr;
 QString title;
-std::optional<QLocale> textsLocale;
+// Taken when the texts' language becomes the program's locale.
+std::optional<QLocale> userLocale;
 }  // namespace
 
 // Qt turns the end of the desktop session into a Quit event, which by default would close every
@@ -66,12 +67,15 @@ void Application::SetTitle(const QString& newTitle) {
     title = newTitle;
 }
 
-QLocale Application::TextsLocale() {
-    return textsLocale.value_or(QLocale());
+void Application::SetTextsLanguage(const QString& bcp47Name) {
+    if (!userLocale) {
+        userLocale = QLocale();
+    }
+    QLocale::setDefault(QLocale(bcp47Name));
 }
 
-void Application::SetTextsLanguage(const QString& bcp47Name) {
-    textsLocale = QLocale(bcp47Name);
+QLocale Application::UserLocale() {
+    return userLocale.value_or(QLocale());
 }
 
 void Application::SetIcon(const QIcon& icon) {

@@ -39,8 +39,6 @@ static Qt::WindowFlags FlagsFor(Border border, bool inTaskBar) {
 Form::Form(Border border, bool inTaskBar)
     : QWidget(nullptr, FlagsFor(border, inTaskBar)), border_(border) {
     ApplyTitle();
-    // The controls take it from their form.
-    setLocale(Application::TextsLocale());
 }
 
 // A borderless window never shows its caption; the task bar shows the program's title for it.
