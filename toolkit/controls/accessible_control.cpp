@@ -93,8 +93,4 @@ QString AccessibleControl::Shown() const {
     return control()->AccessibleName();
 }
 
-QLocale AccessibleControl::Language() const {
-    return control()->locale();
-}
-
 }  // namespace tk

@@ -24,7 +24,6 @@ public:
     void doAction(const QString& action) override;
 
     QString Shown() const override;
-    QLocale Language() const override;
 
 private:
     Control* control() const;

@@ -41,8 +41,4 @@ QString AccessibleStatusPanel::Shown() const {
     return bar_->PanelText(index_);
 }
 
-QLocale AccessibleStatusPanel::Language() const {
-    return bar_->locale();
-}
-
 }  // namespace tk

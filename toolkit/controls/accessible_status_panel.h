@@ -31,7 +31,6 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     QString Shown() const override;
-    QLocale Language() const override;
 
 private:
     QPointer<StatusBar> bar_;

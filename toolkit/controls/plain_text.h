@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QLocale>
 #include <QString>
 
 namespace tk {
@@ -11,8 +10,6 @@ namespace tk {
 class PlainText : public QAccessibleTextInterface {
 public:
     virtual QString Shown() const = 0;
-    // The language the string is written in.
-    virtual QLocale Language() const = 0;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override { return 0; }
