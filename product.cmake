@@ -7,6 +7,9 @@ set(KVADRELKA_PRODUCT_NAME "Квадрелька")
 set(KVADRELKA_SHOWN_VERSION "2.01")
 set(KVADRELKA_VERSION 2.0.1.117)
 
+# The language every text of the program is written in, as screen readers are told it (BCP 47).
+set(KVADRELKA_TEXTS_LANGUAGE ru)
+
 # The maker. The contacts use reserved example domains and numbers; they lead to nobody.
 set(KVADRELKA_DEVELOPER_NAME "Мастерская «Квадрат»")
 set(KVADRELKA_CREDIT_LINE "© 2026 «Квадрат»")

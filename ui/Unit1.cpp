@@ -272,9 +272,9 @@ std::vector<QWidget*> TForm1::TilesInReadingOrder() const {
     return order;
 }
 
-// Every move reorders the cells. The tiles' descriptions change too, but they are read afresh
-// when the focus comes to a tile (Qt before 6.8 sends a changed description as the object, and
-// Orca fails on it).
+// Every move reorders the cells. The tiles' descriptions change too, and are read afresh when the
+// focus comes to a tile; their changes are not announced, as Qt 6.4's AT-SPI bridge would send
+// each as the object rather than the text, on which Orca fails (Qt 6.8 sends the text).
 void TForm1::AnnounceBoardChange() {
     QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
     tk::Announce(reordered);

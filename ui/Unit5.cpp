@@ -39,8 +39,8 @@ TForm5::TForm5() : tk::Form(tk::Border::Single) {
                       SansSerif(24, {}, tk::clLime), tk::HAlign::Centre);
     Label4 = AddLabel("Label4", {416, 192, 241, 177}, ToQString(kAboutContact),
                       SansSerif(17, {.Bold = true}, tk::clYellow), tk::HAlign::Centre);
-    // Orca reads a dialog's texts of three words and more only: the developer's name is read as
-    // one text with the line that introduces it.
+    // Orca reads a dialog's texts of three words and more only (43, 48 and 51 alike: a shorter one
+    // may label a control): the developer's name is read as one text with the line before it.
     Label1->setAccessibleName(Label1->Caption() + ' ' + Label2->Caption());
     Label2->SetAccessibleRole(QAccessible::NoRole);
     OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };

@@ -9,6 +9,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "product.h"
 #include "qt_text.h"
 
 namespace {
@@ -34,8 +35,10 @@ void ConnectSession(GameSession& session, TForm1& game, TForm4& result) {
 
 void CreateWindows(tk::Application& application, std::shared_ptr<const Pictures> pictures,
                    Board& board, GameSession& session) {
-    // Set before any window exists: the borderless ones show it in the task bar.
+    // Set before any window exists: the borderless ones show the icon in the task bar, and every
+    // window tells screen readers its texts are in the program's language.
     application.SetIcon(pictures->Icon());
+    application.SetTextsLanguage(ToQString(kTextsLanguage));
     Form2 = application.CreateForm<TForm2>();
     Form2->SetPictures(*pictures);
     Form1 = application.CreateForm<TForm1>();

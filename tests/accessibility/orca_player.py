@@ -407,6 +407,22 @@ def start_program():
 program_process = None
 
 
+def stop_program():
+    if program_process and program_process.poll() is None:
+        program_process.kill()
+        program_process.wait()
+
+
+def keep_log(session_dir):
+    """Orca's whole log, in the session's folder and where KVADRELKA_ORCA_LOG names."""
+    places = [os.path.join(session_dir, "orca.log")]
+    if os.environ.get("KVADRELKA_ORCA_LOG"):
+        places.append(os.environ["KVADRELKA_ORCA_LOG"])
+    for place in places:
+        with open(place, "w", encoding="utf-8") as out:
+            out.write("\n".join(orca.lines))
+
+
 def main():
     global recording_only
     arguments = sys.argv[1:]
@@ -420,15 +436,9 @@ def main():
         orca.wait_quiet(0)
         play()
     finally:
-        if program_process and program_process.poll() is None:
-            program_process.kill()
-            program_process.wait()
+        stop_program()
         orca.stop()
-        with open(os.path.join(session_dir, "orca.log"), "w", encoding="utf-8") as out:
-            out.write("\n".join(orca.lines))
-        if os.environ.get("KVADRELKA_ORCA_LOG"):
-            with open(os.environ["KVADRELKA_ORCA_LOG"], "w", encoding="utf-8") as out:
-                out.write("\n".join(orca.lines))
+        keep_log(session_dir)
         if len(arguments) > 1:
             with open(arguments[1], "w", encoding="utf-8") as out:
                 for name, said in transcript:

@@ -2,7 +2,8 @@
 
 Finds the program on the accessibility bus, presses the menu's "ИГРАТЬ", a level and the second
 "ИГРАТЬ" through their actions, finds the tiles by name, presses one that can move and reads
-"Ходов: 1" from the status bar. Prints the menu's and the game's trees as it sees them.
+"Ходов: 1" from the status bar, whose texts are said to be in Russian. Prints the menu's and the
+game's trees as it sees them.
 Usage: screen_reader_client.py PROGRAM_PID
 """
 
@@ -190,6 +191,18 @@ def main():
     moves_panel = status.getChildAtIndex(2)
     if text_of(moves_panel) != "Ходов: 0":
         fail("the moves panel reads %r before the first move" % text_of(moves_panel))
+    # The texts are said to be Russian whatever the desktop's language, the whole text one run.
+    attributes, start, end = Atspi.Text.get_attribute_run(moves_panel, 0, False)
+    if (attributes.get("language"), start, end) != ("ru", 0, len("Ходов: 0")):
+        fail("the moves panel's language run is %r from %d to %d" % (attributes, start, end))
+    # The texts' language is the program's locale too, which Qt's bridge tells as each object's
+    # where it tells one at all (Qt 6.4's does not).
+    try:
+        locale = Atspi.Accessible.get_object_locale(moves_panel)
+    except GLib.Error:
+        locale = None
+    if locale and not locale.startswith("ru"):
+        fail("the moves panel's locale is %r" % locale)
     listener = Atspi.EventListener.new(record_announcement)
     listener.register("object:property-change:accessible-name")
     print("pressing tile %s (%s)" % (tile.name, tile.description))

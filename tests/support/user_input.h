@@ -22,5 +22,7 @@ void RepeatKey(QWidget& window, Qt::Key key);
 // A key pressed while the program is busy: it waits in the queue until the event loop runs again.
 void QueueKey(QWidget& window, Qt::Key key, bool repeat = false);
 
-// Runs the event loop until `done` holds or a generous limit passes; true when it held.
-bool ProcessEventsUntil(const std::function<bool()>& done, int limitMs = 5000);
+// Runs the event loop until `done` holds or a generous limit passes; true when it held. Only a
+// failing test waits the limit out, so it is far beyond what a loaded machine takes: with builds
+// beside it, the real X server's menu took more than 5 s to come back after a game.
+bool ProcessEventsUntil(const std::function<bool()>& done, int limitMs = 30000);

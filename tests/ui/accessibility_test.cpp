@@ -28,6 +28,9 @@
 namespace {
 
 using Role = QAccessible::Role;
+// The language screen readers are told the windows' texts are in, whatever the user's own: a
+// reader that speaks each language in its own voice then reads them in a Russian one.
+const QString kRussian = QStringLiteral("ru");
 constexpr Role kButton = QAccessible::Button;
 constexpr Role kText = QAccessible::StaticText;
 
@@ -152,6 +155,8 @@ TEST_F(MenuAccessibility, AboutIsADialogWhileItIsShownModally) {
         EXPECT_EQ(children[1], Text("Разработчик программы: " + Form5->Label2->Caption()));
         EXPECT_EQ(TextOf(*about.child(1)), children[1].name);
         EXPECT_EQ(TextOf(*about.child(3)), Form5->Label4->Caption());
+        EXPECT_EQ(LanguageOf(*about.child(1)), kRussian);
+        EXPECT_EQ(LanguageOf(*about.child(3)), kRussian);
     });
     Press(*Item("ОБ АВТОРЕ"));
     ASSERT_TRUE(ProcessEventsUntil([&] { return inspected; }));
@@ -217,6 +222,7 @@ TEST_F(GameAccessibility, TilesAreButtonsInReadingOrderFollowedByTheStatusBar) {
                                             .arg(GameBoard.EmptyPos.Row)
                                             .arg(GameBoard.EmptyPos.Col));
     EXPECT_EQ(Form1->FocusedControl(), Form1->EmptyCell) << "the game starts on the empty cell";
+    EXPECT_EQ(LanguageOf(*QAccessible::queryAccessibleInterface(Form1->EmptyCell)), kRussian);
     ASSERT_EQ(bar.childCount(), 3);
     for (int panel : {TForm1::BannerPanel, TForm1::ClockPanel, TForm1::MovesPanel}) {
         EXPECT_EQ(bar.child(panel)->role(), kText);
@@ -225,6 +231,7 @@ TEST_F(GameAccessibility, TilesAreButtonsInReadingOrderFollowedByTheStatusBar) {
         EXPECT_EQ(TextOf(*bar.child(panel)), Form1->StatusBar1->PanelText(panel));
     }
     EXPECT_EQ(TextOf(Panel(TForm1::MovesPanel)), "Ходов: 0");
+    EXPECT_EQ(LanguageOf(Panel(TForm1::MovesPanel)), kRussian);
 }
 
 TEST_F(GameAccessibility, PressingATileMovesItOnceAndAnnouncesOnlyTheMoves) {

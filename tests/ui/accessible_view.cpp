@@ -60,6 +60,27 @@ QString TextOf(QAccessibleInterface& object) {
     return text ? text->text(0, text->characterCount()) : QString();
 }
 
+QString LanguageOf(QAccessibleInterface& object) {
+    QAccessibleTextInterface* text = object.textInterface();
+    if (!text || text->characterCount() == 0) {
+        ADD_FAILURE() << "no text to look at in " << object.text(QAccessible::Name).toStdString();
+        return {};
+    }
+    int start = -1;
+    int end = -1;
+    const QString attributes = text->attributes(text->characterCount() / 2, &start, &end);
+    if (start != 0 || end != text->characterCount()) {
+        return {};
+    }
+    for (const QString& attribute : attributes.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype colon = attribute.indexOf(u':');
+        if (attribute.left(colon).trimmed() == QLatin1String("language")) {
+            return attribute.mid(colon + 1).trimmed();
+        }
+    }
+    return {};
+}
+
 void Press(QAccessibleInterface& object) {
     QAccessibleActionInterface* actions = object.actionInterface();
     ASSERT_NE(actions, nullptr);

@@ -32,6 +32,9 @@ std::vector<Seen> ChildrenSeen(QWidget& window);
 QAccessibleInterface* ShowingChild(QWidget& window, QAccessible::Role role, const QString& name);
 // The text a screen reader reads through the Text interface.
 QString TextOf(QAccessibleInterface& object);
+// The language a text's attributes give for the whole of it; empty when they give none or give it
+// for less than the whole.
+QString LanguageOf(QAccessibleInterface& object);
 // Presses through the action interface, as a screen reader does; the press runs once the event
 // loop does.
 void Press(QAccessibleInterface& object);

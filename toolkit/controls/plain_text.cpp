@@ -1,5 +1,6 @@
 #include "plain_text.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace tk {
@@ -17,10 +18,18 @@ QString PlainText::text(int startOffset, int endOffset) const {
     return shown.mid(start, end - start);
 }
 
+// The whole string is one run in the program's language, its locale. Screen readers that speak each
+// language in a voice of its own read it in its language's voice rather than in the desktop's.
 QString PlainText::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = offset;
-    *endOffset = offset;
-    return {};
+    const int count = characterCount();
+    if (offset < 0 || offset >= count) {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = count;
+    return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
 }
 
 }  // namespace tk

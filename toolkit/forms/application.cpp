@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <optional>
+
 #include "accessibility.h"
 #include "display_platform.h"
 #include "font.h"
@@ -11,6 +13,8 @@ namespace tk {
 namespace {
 Application* instance = nullptr;
 QString title;
+// Taken when the texts' language becomes the program's locale.
+std::optional<QLocale> userLocale;
 }  // namespace
 
 // Qt turns the end of the desktop session into a Quit event, which by default would close every
@@ -58,6 +62,17 @@ const QString& Application::Title() {
 
 void Application::SetTitle(const QString& newTitle) {
     title = newTitle;
+}
+
+void Application::SetTextsLanguage(const QString& bcp47Name) {
+    if (!userLocale) {
+        userLocale = QLocale();
+    }
+    QLocale::setDefault(QLocale(bcp47Name));
+}
+
+QLocale Application::UserLocale() {
+    return userLocale.value_or(QLocale());
 }
 
 void Application::SetIcon(const QIcon& icon) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     static const QString& Title();
     void SetTitle(const QString& title);
     void SetIcon(const QIcon& icon);
+    // Set before the forms are created, like the title: the language their texts are written in.
+    // It becomes the program's locale, which screen readers are told as every window's and every
+    // text's, whatever the user's own.
+    void SetTextsLanguage(const QString& bcp47Name);
+    // The user's own locale, in which the toolkit's own words (the confirmation's) are said.
+    static QLocale UserLocale();
 
     template <class F>
     F* CreateForm() {

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include "application.h"
 #include "screen.h"
 
 namespace tk {
@@ -17,8 +18,9 @@ namespace {
 
 // The title is the toolkit's own word; Qt has none for it.
 QString ConfirmTitle() {
-    return QLocale().language() == QLocale::Russian ? QStringLiteral("Подтверждение")
-                                                    : QStringLiteral("Confirm");
+    return Application::UserLocale().language() == QLocale::Russian
+               ? QStringLiteral("Подтверждение")
+               : QStringLiteral("Confirm");
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ bool Confirm(const QString& question, QWidget& owner) {
     // Qt's own translation of its words into the user's language, read only when a question is
     // asked rather than at every start; without one they stay English. It goes with the box.
     QTranslator qtWords;
-    if (qtWords.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qtWords.load(Application::UserLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&qtWords);
     }

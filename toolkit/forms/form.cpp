@@ -225,9 +225,13 @@ void Form::SetFocusedControl(Control* control) {
     AnnounceFocus();
 }
 
-// A screen reader reads a control whole only when the focus comes to it. Qt's AT-SPI bridge before
-// 6.8 sends a changed name or description as the object rather than the text, which Orca cannot
-// speak; so the focused control is given to the reader as a new object, the old one gone.
+// A screen reader reads a control whole only when the focus comes to it, and not again when the
+// focus comes back to the object it already reads: a changed name or description it reads alone,
+// if at all, and a key that changes nothing (the empty cell asked for again) changes neither. So
+// the focused control is given to the reader as a new object, the old one gone, whatever the
+// release of Qt or Orca (43, 48 and 51 alike). On Qt 6.4 nothing else would do: its AT-SPI bridge
+// sends a changed name or description as the object rather than the text, which Orca cannot
+// speak (Qt 6.8 sends the text).
 void Form::FocusAfresh(Control* control) {
     if (control != focused_) {
         SetFocusedControl(control);
