@@ -1,9 +1,10 @@
-# Installs the DLLs the program loads: Qt's platform plugin for Windows into platforms/, where Qt
-# looks for it beside the program, and beside the program the DLLs that the .exe and the plugin
-# import, and theirs in turn, found by name in the folders of Qt's and the compiler's DLLs. A DLL
-# that none of the folders holds is Windows' own. Run at install time, with
+# Installs the DLLs the program loads: Qt's plugins, each into the folder named as the one it comes
+# from in Qt's plugins (platforms/, styles/), where Qt looks for them beside the program, and
+# beside the program the DLLs that the .exe and the plugins import, and theirs in turn, found by
+# name in the folders of Qt's and the compiler's DLLs. A DLL that none of the folders holds is
+# Windows' own. Run at install time, with
 #   program          the built .exe
-#   platform_plugin  Qt's qwindows.dll
+#   plugins          Qt's plugins the program loads
 #   dll_folders      where the DLLs are found
 #   objdump, strip   the cross binutils' tools: objdump reads a PE file's import table
 # CMake's file(GET_RUNTIME_DEPENDENCIES) is not used: it lower-cases the DLLs' names, as Windows
@@ -23,7 +24,7 @@ foreach(folder IN LISTS dll_folders)
     endforeach()
 endforeach()
 
-set(to_read "${program}" "${platform_plugin}")
+set(to_read "${program}" ${plugins})
 set(needed "")
 while(to_read)
     list(POP_FRONT to_read binary)
@@ -41,12 +42,17 @@ while(to_read)
 endwhile()
 
 file(INSTALL ${needed} DESTINATION "${CMAKE_INSTALL_PREFIX}")
-file(INSTALL "${platform_plugin}" DESTINATION "${CMAKE_INSTALL_PREFIX}/platforms")
+set(installed "")
+foreach(plugin IN LISTS plugins)
+    get_filename_component(plugin_name "${plugin}" NAME)
+    get_filename_component(plugin_folder "${plugin}" DIRECTORY)
+    get_filename_component(plugin_folder "${plugin_folder}" NAME)
+    file(INSTALL "${plugin}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${plugin_folder}")
+    list(APPEND installed "${plugin_folder}/${plugin_name}")
+endforeach()
 
 # As `cmake --install --strip` and CPack's CPACK_STRIP_FILES strip the program.
 if(CMAKE_INSTALL_DO_STRIP)
-    get_filename_component(plugin_name "${platform_plugin}" NAME)
-    set(installed "platforms/${plugin_name}")
     foreach(dll IN LISTS needed)
         get_filename_component(name "${dll}" NAME)
         list(APPEND installed "${name}")

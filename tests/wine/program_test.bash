@@ -38,10 +38,14 @@ expect_menu_at_start() {
     [[ $place == "$centre" ]] || fail "the menu stands at $place, not centred at $centre"
 }
 
+# Also that the program takes Windows' own look from the style plugin beside it, which Wine's log
+# of loaded DLLs tells.
 case_exit_item_ends_with_0() {
-    expect_menu_at_start
+    WINEDEBUG=+loaddll expect_menu_at_start
     click_at "$window" $((exit_item[0] * scale)) $((exit_item[1] * scale))
     expect_exit_status 0 "$end_seconds"
+    grep -qiE 'styles[\\/]+qwindowsvistastyle\.dll' "$session_dir/program.log" ||
+        fail "the program did not load the style plugin beside it"
 }
 
 # Windows asks every program to end when the session ends; the game ends as it ends on a close
