@@ -9,11 +9,11 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
-#include <QWindow>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit4.h"
+#include "game_by_pointer.h"
 #include "game_driver.h"
 #include "game_state.h"
 #include "levels.h"
@@ -71,10 +71,6 @@ WORD ArrowMoving(int32_t tile) {
     return to.Row < from.Row ? VK_UP : VK_DOWN;
 }
 
-bool OnScreen(const QWidget& window) {
-    return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
-}
-
 class OnWindows : public ProgramWindows {
 protected:
     void SetUp() override {
@@ -91,33 +87,8 @@ TEST_F(OnWindows, OneGameFromTheMenuToTheResultAndOut) {
     ASSERT_GE(scale, 1) << "KVADRELKA_SCALE names the scale Wine's DPI is set for";
     EXPECT_EQ(Form2->devicePixelRatio(), scale);
     EXPECT_EQ(SharedPictures()->MenuBackground().devicePixelRatio(), scale);
-
-    PointerClick(*Form2->Label2);
-    ASSERT_TRUE(ProcessEventsUntil([] { return Form2->Label11->isVisible(); }));
-    const ScopedShuffleSeed replay(kReplaySeed);
-    PointerClick(*Form2->Label6);
-    ASSERT_TRUE(ProcessEventsUntil([] { return Form2->LevelChosen; }));
-    PointerClick(*Form2->Label11);
-    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form1); }));
-    EXPECT_FALSE(Form2->isVisible());
     EXPECT_EQ(SharedPictures()->Tile(1, false).devicePixelRatio(), scale);
-
-    const std::vector<int32_t> solution = SolutionOfShuffle(kLevels[0].ShuffleCount, kReplaySeed);
-    ASSERT_FALSE(solution.empty());
-    for (size_t move = 0; move < solution.size(); ++move) {
-        PointerClick(*Form1->label[solution[move] - 1]);
-        ASSERT_TRUE(ProcessEventsUntil([move] { return Session.MoveCount == int32_t(move) + 1; }))
-            << "move " << move + 1 << " of tile " << solution[move];
-    }
-    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form4); }));
-    EXPECT_FALSE(Form1->isVisible());
-    EXPECT_EQ(Form4->Label8->Caption(), QString::number(solution.size()));
-
-    PointerClick(*Form4->Label1);
-    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form2); }));
-    PointerClick(*Form2->Label12);  // back to the main items; they have slid in once it is handled
-    ASSERT_TRUE(ProcessEventsUntil([] { return !Form2->Label12->isVisible(); }));
-    EXPECT_EQ(ExitStatusAfter([] { PointerClick(*Form2->Label4); }), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayOneGameByPointer(PointerClick));
 }
 
 // The same game by keys alone, typed through the system: the menu's items chosen with Enter and
