@@ -53,20 +53,20 @@ int Run(const std::string& path) {
                 "processor");
     for (const KorfInstance& instance : instances) {
         const Stopwatch solve;
-        const Solution solution = Solve(*heuristic, instance.Cells, never);
+        const ShortestWay way = FindShortestWay(*heuristic, instance.Cells, never);
         const double seconds = solve.Seconds();
         const double processorSeconds = solve.ProcessorSeconds();
         totalSeconds += seconds;
         slowestSeconds = std::max(slowestSeconds, seconds);
         totalProcessorSeconds += processorSeconds;
         slowestProcessorSeconds = std::max(slowestProcessorSeconds, processorSeconds);
-        nodes += solution.ExpandedNodes;
-        const bool solved = solution.Outcome == SolveOutcome::Solved;
-        optimal += solved && solution.Length() == instance.Optimal ? 1 : 0;
+        nodes += way.ExpandedNodes;
+        const bool solved = way.Outcome == WayOutcome::Found;
+        optimal += solved && way.Length() == instance.Optimal ? 1 : 0;
         std::printf("%-4d %7d %9d %12llu %9.3f %9.3f%s\n", instance.Number,
-                    solved ? solution.Length() : -1, instance.Optimal,
-                    static_cast<unsigned long long>(solution.ExpandedNodes), seconds,
-                    processorSeconds, solved ? "" : ("  refused: " + solution.Refusal).c_str());
+                    solved ? way.Length() : -1, instance.Optimal,
+                    static_cast<unsigned long long>(way.ExpandedNodes), seconds, processorSeconds,
+                    solved ? "" : ("  refused: " + way.Refusal).c_str());
     }
     std::printf("processor time: total %.2f s, slowest %.3f s, tables built in %.2f s\n",
                 totalProcessorSeconds, slowestProcessorSeconds, buildProcessorSeconds);

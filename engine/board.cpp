@@ -1,56 +1,42 @@
 #include "board.h"
 
-CellPos HomeCell(int32_t tile) {
-    return {(tile - 1) % kBoardSide + 1, (tile - 1) / kBoardSide + 1};
-}
+namespace {
 
-static int32_t CellIndex(CellPos cell) {
+constexpr int32_t kNoTile = -1;
+
+int32_t GridIndex(CellPos cell) {
     return (cell.Col - 1) * kBoardSide + (cell.Row - 1);
 }
 
+}  // namespace
+
 int32_t& CellAt(Board& board, CellPos cell) {
-    return board.Cells[CellIndex(cell)];
+    return board.Cells[GridIndex(cell)];
 }
 
 int32_t CellAt(const Board& board, CellPos cell) {
-    return board.Cells[CellIndex(cell)];
+    return board.Cells[GridIndex(cell)];
 }
 
 bool BesideEmptyCell(const Board& board, int32_t tile) {
-    const int32_t dx = board.EmptyPos.Col - board.TilePos[tile].Col;
-    const int32_t dy = board.EmptyPos.Row - board.TilePos[tile].Row;
-    return dx * dx + dy * dy == 1;
+    return WayToEmptyCell(board, tile) != MoveDir::None;
 }
 
-// The four places beside the tile where the empty cell may stand are tested in a fixed order; the
-// first that holds decides, and the tile and the empty cell change places.
+MoveDir WayToEmptyCell(const Board& board, int32_t tile) {
+    return DirectionBetween(board.TilePos[tile], board.EmptyPos);
+}
+
+// The tile and the empty cell change places.
 MoveDir TryMoveTile(Board& board, int32_t tile) {
     if (tile < 1 || tile > kTileCount) {
         return MoveDir::None;
     }
-    CellPos& t = board.TilePos[tile];
-    CellPos& e = board.EmptyPos;
-    if (e.Row == t.Row && e.Col == t.Col + 1) {  // the empty cell is just right of the tile
-        --e.Col;
-        ++t.Col;
-        return MoveDir::Right;
+    const MoveDir dir = WayToEmptyCell(board, tile);
+    if (dir != MoveDir::None) {
+        board.EmptyPos = board.TilePos[tile];
+        board.TilePos[tile] = Step(board.TilePos[tile], dir);
     }
-    if (e.Row == t.Row && e.Col == t.Col - 1) {  // just left
-        ++e.Col;
-        --t.Col;
-        return MoveDir::Left;
-    }
-    if (e.Row == t.Row + 1 && e.Col == t.Col) {  // just below
-        --e.Row;
-        ++t.Row;
-        return MoveDir::Down;
-    }
-    if (e.Row == t.Row - 1 && e.Col == t.Col) {  // just above
-        ++e.Row;
-        --t.Row;
-        return MoveDir::Up;
-    }
-    return MoveDir::None;
+    return dir;
 }
 
 void RebuildCells(Board& board) {
@@ -62,4 +48,16 @@ void RebuildCells(Board& board) {
 
 bool HomeHoldsTile(const Board& board, int32_t tile) {
     return CellAt(board, HomeCell(tile)) == tile;
+}
+
+ReadingCells CellsInReadingOrder(const Board& board) {
+    ReadingCells cells;
+    cells.fill(kNoTile);
+    for (int32_t number = kEmptyCell; number <= kTileCount; ++number) {
+        const CellPos pos = number == kEmptyCell ? board.EmptyPos : board.TilePos[number];
+        if (OnBoard(pos)) {
+            cells[CellNumber(pos)] = number;
+        }
+    }
+    return cells;
 }

@@ -39,14 +39,14 @@ std::u16string MovesWord(int32_t moves) {
     return u"ходов";
 }
 
-std::u16string HintText(int32_t tile, MoveDir dir, int32_t movesLeft) {
-    return std::u16string(kHintPrefix) + Decimal(tile) + u" " + std::u16string(WayWord(dir)) +
-           u", до цели " + Decimal(movesLeft) + u" " + MovesWord(movesLeft);
-}
-
-std::u16string InOrderHintText(int32_t tile, MoveDir dir) {
-    return std::u16string(kHintPrefix) + u"плитки уже по порядку, для победы сдвиньте " +
-           Decimal(tile) + u" " + std::u16string(WayWord(dir)) + u" и обратно";
+std::u16string HintText(const Hint& hint) {
+    const std::u16string slide = Decimal(hint.Tile) + u" " + std::u16string(WayWord(hint.Dir));
+    if (hint.InOrderBeforeWin) {
+        return std::u16string(kHintPrefix) + u"плитки уже по порядку, для победы сдвиньте " +
+               slide + u" и обратно";
+    }
+    return std::u16string(kHintPrefix) + slide + u", до цели " + Decimal(hint.MovesLeft) + u" " +
+           MovesWord(hint.MovesLeft);
 }
 
 std::u16string HintSearchingText() {

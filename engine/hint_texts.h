@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board.h"
+#include "hint.h"
 
 // What a hint says, on screen and to a screen reader: the tile to slide, the way it goes and how
 // many moves the shortest way home still has.
@@ -12,12 +12,9 @@
 // ходов.
 std::u16string MovesWord(int32_t moves);
 
-// "Подсказка: 7 вниз, до цели 23 хода".
-std::u16string HintText(int32_t tile, MoveDir dir, int32_t movesLeft);
-
-// For a board that is in order before the game has been won: the win comes only with a move, so
-// the tile is slid away and back again.
-std::u16string InOrderHintText(int32_t tile, MoveDir dir);
+// "Подсказка: 7 вниз, до цели 23 хода", or on a board in order before the win, "Подсказка: плитки
+// уже по порядку, для победы сдвиньте 15 вправо и обратно".
+std::u16string HintText(const Hint& hint);
 
 // While the shortest way is still being looked for.
 std::u16string HintSearchingText();

@@ -3,23 +3,10 @@
 #include "decimal.h"
 
 std::optional<int32_t> TileMovingToward(const Board& board, MoveDir dir) {
-    CellPos from = board.EmptyPos;
-    switch (dir) {
-        case MoveDir::Right:
-            --from.Col;
-            break;
-        case MoveDir::Left:
-            ++from.Col;
-            break;
-        case MoveDir::Down:
-            --from.Row;
-            break;
-        case MoveDir::Up:
-            ++from.Row;
-            break;
-        case MoveDir::None:
-            return std::nullopt;
+    if (dir == MoveDir::None) {
+        return std::nullopt;
     }
+    const CellPos from = Step(board.EmptyPos, Opposite(dir));
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {
         if (board.TilePos[tile] == from) {
             return tile;
@@ -42,17 +29,14 @@ void CountMoveAndCheckSolved(Board& board, GameSession& session) {
         session.OnMovesText(MovesText(session.MoveCount));
     }
 
-    auto next = board.ReadingOrder.begin();
-    for (int32_t row = 1; row <= kBoardSide; ++row) {
-        for (int32_t col = 1; col <= kBoardSide; ++col) {
-            *next++ = CellAt(board, CellPos{col, row});
-        }
+    for (int32_t cell = 0; cell < kCellCount; ++cell) {
+        board.ReadingOrder[cell] = CellAt(board, CellAtNumber(cell));
     }
     // Every tile on its home cell, which leaves the empty cell in the last one. Merely ascending
     // cells would also accept the empty cell first with tiles 14 and 15 swapped behind it.
     bool solved = true;
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-        solved = solved && board.ReadingOrder[tile - 1] == tile;
+        solved = solved && board.ReadingOrder[HomeNumber(tile)] == tile;
     }
     if (solved && session.OnSolved) {
         session.OnSolved();

@@ -5,31 +5,18 @@
 #include <stdexcept>
 #include <utility>
 
-#include "board.h"
-
 namespace {
 
-// Sets of cells as bits of a 16-bit mask, bit c for cell c in reading order.
-using CellSet = uint32_t;
-
-constexpr CellSet kAllCells = 0xFFFF;
-constexpr CellSet kLeftColumn = 0x1111;
-constexpr CellSet kRightColumn = 0x8888;
 constexpr uint8_t kUnreached = 0xFF;
 constexpr int32_t kNoPatternTile = -1;
 // How many placements are looked at between two looks at the cancel flag: a few milliseconds.
 constexpr uint32_t kCancelCheckInterval = 1u << 16;
 
-CellSet Neighbours(CellSet cells) {
-    return ((cells << 1) & ~kLeftColumn) | ((cells >> 1) & ~kRightColumn) | (cells << 4) |
-           (cells >> 4);
-}
-
 // Every cell of `open` the empty cell reaches from `start` without leaving `open`.
 CellSet ReachableFrom(CellSet start, CellSet open) {
     CellSet reached = start;
     for (;;) {
-        const CellSet grown = (reached | Neighbours(reached)) & open & kAllCells;
+        const CellSet grown = (reached | NeighbourSet(reached)) & open;
         if (grown == reached) {
             return reached;
         }
@@ -40,7 +27,7 @@ CellSet ReachableFrom(CellSet start, CellSet open) {
 uint32_t PlacementCount(int32_t tileCount) {
     uint32_t count = 1;
     for (int32_t i = 0; i < tileCount; ++i) {
-        count *= static_cast<uint32_t>(kPatternCells - i);
+        count *= static_cast<uint32_t>(kCellCount - i);
     }
     return count;
 }
@@ -51,7 +38,7 @@ template <int32_t N>
 PatternPlacement PlacementAt(uint32_t index, CellSet& taken) {
     std::array<uint32_t, N> ranks;
     for (int32_t i = N - 1; i >= 0; --i) {
-        const auto radix = static_cast<uint32_t>(kPatternCells - i);
+        const auto radix = static_cast<uint32_t>(kCellCount - i);
         ranks[i] = index % radix;
         index /= radix;
     }
@@ -64,7 +51,7 @@ PatternPlacement PlacementAt(uint32_t index, CellSet& taken) {
             ++cell;
         }
         cells[i] = static_cast<uint8_t>(cell);
-        taken |= CellSet{1} << cell;
+        taken |= CellBit(static_cast<int32_t>(cell));
     }
     return cells;
 }
@@ -86,7 +73,7 @@ public:
     void Start(const PatternPlacement& home) {
         CellSet taken = 0;
         for (int32_t i = 0; i < N; ++i) {
-            taken |= CellSet{1} << home[i];
+            taken |= CellBit(home[i]);
         }
         const uint32_t index = PlacementIndex<N>(home);
         // At home the empty cell may stand on any free cell: a lower bound needs no more.
@@ -129,7 +116,7 @@ private:
     bool Expand(uint32_t index, CellSet regions) {
         CellSet taken = 0;
         const PatternPlacement cells = PlacementAt<N>(index, taken);
-        std::array<int32_t, kPatternCells> tileOn;
+        std::array<int32_t, kCellCount> tileOn;
         tileOn.fill(kNoPatternTile);
         for (int32_t i = 0; i < N; ++i) {
             tileOn[cells[i]] = i;
@@ -137,15 +124,15 @@ private:
         bool reachedMore = false;
         for (int32_t i = 0; i < N; ++i) {
             const int32_t from = cells[i];
-            const CellSet fromSet = CellSet{1} << from;
-            for (CellSet targets = Neighbours(fromSet) & regions; targets != 0;
+            const CellSet fromSet = CellBit(from);
+            for (CellSet targets = NeighbourSet(fromSet) & regions; targets != 0;
                  targets &= targets - 1) {
                 const int32_t to = std::countr_zero(targets);
                 const uint32_t reached = index + IndexChange(i, from, to, tileOn);
                 if (seen_[reached] & fromSet) {
                     continue;
                 }
-                const CellSet open = ~(taken ^ fromSet ^ (CellSet{1} << to)) & kAllCells;
+                const CellSet open = ~(taken ^ fromSet ^ CellBit(to)) & kAllCells;
                 const auto region = static_cast<uint16_t>(ReachableFrom(fromSet, open));
                 seen_[reached] |= region;
                 next_[reached] |= region;
@@ -159,8 +146,8 @@ private:
     // changes by the cells it passes, less those of earlier tiles, which its digit does not count;
     // a later tile on a cell passed counts one cell more or one fewer below it.
     static uint32_t IndexChange(int32_t i, int32_t from, int32_t to,
-                                const std::array<int32_t, kPatternCells>& tileOn) {
-        if (to == from + 1 || to == from - 1) {  // along a row: no cell passed
+                                const std::array<int32_t, kCellCount>& tileOn) {
+        if (RowOf(to) == RowOf(from)) {  // along a row: no cell passed
             return static_cast<uint32_t>((to - from) * kDigitWeights[i]);
         }
         const int32_t step = to > from ? 1 : -1;
@@ -179,7 +166,7 @@ private:
         int32_t weight = 1;
         for (int32_t i = N - 1; i >= 0; --i) {
             weights[i] = weight;
-            weight *= kPatternCells - i;
+            weight *= kCellCount - i;
         }
         return weights;
     }();
@@ -192,8 +179,8 @@ private:
 };
 
 template <int32_t N>
-std::optional<std::vector<uint8_t>> Search(const PatternPlacement& home,
-                                           const std::atomic<bool>& cancel) {
+std::optional<std::vector<uint8_t>> BuildMoves(const PatternPlacement& home,
+                                               const std::atomic<bool>& cancel) {
     PatternSearch<N> search;
     search.Start(home);
     for (uint8_t moves = 0; search.ExpandLevel(moves, cancel); ++moves) {
@@ -214,27 +201,27 @@ std::optional<PatternDatabase> PatternDatabase::Build(std::span<const int32_t> t
     }
     PatternPlacement home{};
     for (int32_t i = 0; i < tileCount; ++i) {
-        home[i] = static_cast<uint8_t>(tiles[i] - 1);  // tile t's home is cell t − 1
+        home[i] = static_cast<uint8_t>(HomeNumber(tiles[i]));
     }
     std::optional<std::vector<uint8_t>> moves;
     switch (tileCount) {
         case 1:
-            moves = Search<1>(home, cancel);
+            moves = BuildMoves<1>(home, cancel);
             break;
         case 2:
-            moves = Search<2>(home, cancel);
+            moves = BuildMoves<2>(home, cancel);
             break;
         case 3:
-            moves = Search<3>(home, cancel);
+            moves = BuildMoves<3>(home, cancel);
             break;
         case 4:
-            moves = Search<4>(home, cancel);
+            moves = BuildMoves<4>(home, cancel);
             break;
         case 5:
-            moves = Search<5>(home, cancel);
+            moves = BuildMoves<5>(home, cancel);
             break;
         default:
-            moves = Search<6>(home, cancel);
+            moves = BuildMoves<6>(home, cancel);
             break;
     }
     if (!moves) {

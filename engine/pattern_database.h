@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "geometry.h"
+
 // One table of an additive heuristic: for every placement of a few tiles (the pattern) on the
 // sixteen cells, the fewest moves of those tiles that bring them all home. Moves of the other tiles
 // cost nothing, so the tables of disjoint patterns add up to a lower bound on a board's solution.
@@ -15,10 +17,8 @@
 // but it cannot pass through a pattern tile, which makes the bound tighter than letting a tile
 // slide into any free neighbour. The table holds the least over where the empty cell stands, so a
 // lookup needs the pattern's cells alone.
-//
-// Cells are numbered in reading order, 0 to 15: cell (x, y) with x, y from 1 is 4·(y − 1) + x − 1.
+// Cells are numbered in reading order, as `geometry.h` numbers them.
 
-inline constexpr int32_t kPatternCells = 16;
 inline constexpr int32_t kMaxPatternTiles = 6;
 
 // Where each tile of a pattern stands, in the pattern's order of tiles.
@@ -35,7 +35,7 @@ inline uint32_t PlacementIndex(const PatternPlacement& cells) {
         for (int32_t j = 0; j < i; ++j) {
             rank -= cells[j] < cells[i] ? 1 : 0;
         }
-        index = index * static_cast<uint32_t>(kPatternCells - i) + rank;
+        index = index * static_cast<uint32_t>(kCellCount - i) + rank;
     }
     return index;
 }
@@ -48,7 +48,7 @@ public:
                                                 const std::atomic<bool>& cancel);
 
     // The least number of pattern moves for the placement of this index.
-    uint8_t Moves(uint32_t index) const { return moves_[index]; }
+    uint8_t LeastMoves(uint32_t index) const { return moves_[index]; }
     std::size_t SizeBytes() const { return moves_.size(); }
 
 private:

@@ -16,23 +16,25 @@ constexpr std::array<int32_t, 3> kBottomRow{13, 14, 15};
 
 using CellMap = std::array<uint8_t, kCellCount>;
 
-constexpr CellMap MapCells(int32_t (*map)(int32_t col, int32_t row)) {
+// Where each cell is seen through a symmetry of the board that maps a cell (column, row) to
+// another.
+constexpr CellMap MapCells(CellPos (*map)(CellPos cell)) {
     CellMap cells{};
     for (int32_t cell = 0; cell < kCellCount; ++cell) {
-        cells[cell] = static_cast<uint8_t>(map(cell % kBoardSide, cell / kBoardSide));
+        cells[cell] = static_cast<uint8_t>(CellNumber(map(CellAtNumber(cell))));
     }
     return cells;
 }
 
-constexpr CellMap kSame = MapCells([](int32_t col, int32_t row) { return row * kBoardSide + col; });
-constexpr CellMap kLeftRight =
-    MapCells([](int32_t col, int32_t row) { return row * kBoardSide + kBoardSide - 1 - col; });
-constexpr CellMap kDiagonal =
-    MapCells([](int32_t col, int32_t row) { return col * kBoardSide + row; });
+constexpr CellMap kSame = MapCells([](CellPos cell) { return cell; });
+constexpr CellMap kLeftRight = MapCells([](CellPos cell) {
+    return CellPos{kBoardSide + 1 - cell.Col, cell.Row};
+});
+constexpr CellMap kDiagonal = MapCells([](CellPos cell) { return CellPos{cell.Row, cell.Col}; });
 
 // The tile whose home is tile t's home mirrored across the main diagonal.
 constexpr int32_t DiagonalTile(int32_t tile) {
-    return kDiagonal[tile - 1] + 1;
+    return TileAtHome(kDiagonal[HomeNumber(tile)]);
 }
 
 }  // namespace
@@ -95,8 +97,8 @@ int32_t PatternHeuristic::LowerBound(const TileCells& cells) const {
     int32_t moves = 0;
     int32_t mirrorMoves = 0;
     for (int32_t pattern = 0; pattern < kPatternCount; ++pattern) {
-        moves += Moves(pattern, cells);
-        mirrorMoves += MirrorMoves(pattern, cells);
+        moves += PatternBound(pattern, cells);
+        mirrorMoves += MirrorPatternBound(pattern, cells);
     }
     return std::max(moves, mirrorMoves);
 }

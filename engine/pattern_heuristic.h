@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "board.h"
+#include "geometry.h"
 #include "pattern_database.h"
 
 // The solver's lower bound on the moves a board still needs: the tiles split into three disjoint
@@ -16,9 +16,6 @@
 // the two holds.
 
 inline constexpr int32_t kPatternCount = 3;
-
-// Where every tile stands: element t is tile t's cell in reading order, element 0 the empty cell's.
-using TileCells = std::array<uint8_t, kCellCount>;
 
 class PatternHeuristic {
 public:
@@ -35,10 +32,10 @@ public:
     int32_t MirrorPatternOf(int32_t tile) const { return mirrorPatternOf_[tile]; }
 
     // One pattern's share of the bound, on the board and on its mirror image.
-    int32_t Moves(int32_t pattern, const TileCells& cells) const {
+    int32_t PatternBound(int32_t pattern, const TileCells& cells) const {
         return Lookup(lookups_[pattern], cells);
     }
-    int32_t MirrorMoves(int32_t pattern, const TileCells& cells) const {
+    int32_t MirrorPatternBound(int32_t pattern, const TileCells& cells) const {
         return Lookup(mirrorLookups_[pattern], cells);
     }
 
@@ -66,12 +63,12 @@ private:
             for (int32_t i = 0; i < kMaxPatternTiles; ++i) {
                 placement[i] = lookup.CellSeen[cells[lookup.Tiles[i]]];
             }
-            return sixTiles_.Moves(PlacementIndex<kMaxPatternTiles>(placement));
+            return sixTiles_.LeastMoves(PlacementIndex<kMaxPatternTiles>(placement));
         }
         for (int32_t i = 0; i < kThreeTiles; ++i) {
             placement[i] = lookup.CellSeen[cells[lookup.Tiles[i]]];
         }
-        return threeTiles_.Moves(PlacementIndex<kThreeTiles>(placement));
+        return threeTiles_.LeastMoves(PlacementIndex<kThreeTiles>(placement));
     }
 
     PatternDatabase sixTiles_;

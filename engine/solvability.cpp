@@ -4,19 +4,15 @@
 
 namespace {
 
-constexpr int32_t kNoTile = -1;
+constexpr int32_t kNoCell = -1;
 
 std::string NameCell(int32_t cell) {
-    return "cell " + std::to_string(cell) + " (column " + std::to_string(cell % kBoardSide + 1) +
-           ", row " + std::to_string(cell / kBoardSide + 1) + ")";
+    return "cell " + std::to_string(cell) + " (column " + std::to_string(ColumnOf(cell)) +
+           ", row " + std::to_string(RowOf(cell)) + ")";
 }
 
 std::string NameNumber(int32_t number) {
     return number == kEmptyCell ? "the empty cell" : "tile " + std::to_string(number);
-}
-
-int32_t HomeOf(int32_t number) {
-    return number == kEmptyCell ? kCellCount - 1 : number - 1;
 }
 
 // A move swaps the empty cell with a neighbour: one transposition, and the empty cell's distance
@@ -25,7 +21,7 @@ int32_t HomeOf(int32_t number) {
 bool EvenParity(const ReadingCells& cells) {
     ReadingCells homes{};
     for (int32_t cell = 0; cell < kCellCount; ++cell) {
-        homes[cell] = HomeOf(cells[cell]);
+        homes[cell] = HomeNumber(cells[cell]);
     }
     int32_t transpositions = 0;
     for (int32_t cell = 0; cell < kCellCount; ++cell) {
@@ -34,39 +30,25 @@ bool EvenParity(const ReadingCells& cells) {
             ++transpositions;
         }
     }
-    int32_t emptyCell = 0;
-    while (cells[emptyCell] != kEmptyCell) {
-        ++emptyCell;
-    }
-    const int32_t emptyDistance = std::abs(emptyCell % kBoardSide - (kBoardSide - 1)) +
-                                  std::abs(emptyCell / kBoardSide - (kBoardSide - 1));
+    const int32_t empty = TileCellsOf(cells)[kEmptyCell];
+    const int32_t emptyHome = HomeNumber(kEmptyCell);
+    const int32_t emptyDistance =
+        std::abs(ColumnOf(empty) - ColumnOf(emptyHome)) + std::abs(RowOf(empty) - RowOf(emptyHome));
     return (transpositions + emptyDistance) % 2 == 0;
 }
 
 }  // namespace
 
-ReadingCells CellsInReadingOrder(const Board& board) {
-    ReadingCells cells;
-    cells.fill(kNoTile);
-    for (int32_t number = kEmptyCell; number <= kTileCount; ++number) {
-        const CellPos pos = number == kEmptyCell ? board.EmptyPos : board.TilePos[number];
-        if (pos.Col >= 1 && pos.Col <= kBoardSide && pos.Row >= 1 && pos.Row <= kBoardSide) {
-            cells[(pos.Row - 1) * kBoardSide + pos.Col - 1] = number;
-        }
-    }
-    return cells;
-}
-
 std::optional<std::string> WhyUnsolvable(const ReadingCells& cells) {
     std::array<int32_t, kCellCount> cellOf;
-    cellOf.fill(kNoTile);
+    cellOf.fill(kNoCell);
     for (int32_t cell = 0; cell < kCellCount; ++cell) {
         const int32_t number = cells[cell];
         if (number < kEmptyCell || number > kTileCount) {
             return NameCell(cell) + " holds " + std::to_string(number) +
                    ", but a cell holds a tile from 1 to 15 or 0 for the empty cell";
         }
-        if (cellOf[number] != kNoTile) {
+        if (cellOf[number] != kNoCell) {
             return NameNumber(number) + " is on both " + NameCell(cellOf[number]) + " and " +
                    NameCell(cell);
         }

@@ -9,59 +9,37 @@ namespace {
 constexpr uint64_t kCancelCheckInterval = 4096;
 constexpr int32_t kNoCell = -1;
 
-struct Neighbours {
-    std::array<int32_t, 4> Cells{};
-    int32_t Count = 0;
-};
-
-constexpr std::array<Neighbours, kCellCount> MakeNeighbours() {
+constexpr std::array<Neighbours, kCellCount> kNeighbours = [] {
     std::array<Neighbours, kCellCount> all{};
     for (int32_t cell = 0; cell < kCellCount; ++cell) {
-        const int32_t col = cell % kBoardSide;
-        const int32_t row = cell / kBoardSide;
-        Neighbours& n = all[cell];
-        if (row > 0) {
-            n.Cells[n.Count++] = cell - kBoardSide;
-        }
-        if (col > 0) {
-            n.Cells[n.Count++] = cell - 1;
-        }
-        if (col < kBoardSide - 1) {
-            n.Cells[n.Count++] = cell + 1;
-        }
-        if (row < kBoardSide - 1) {
-            n.Cells[n.Count++] = cell + kBoardSide;
-        }
+        all[cell] = NeighboursOf(cell);
     }
     return all;
-}
-
-constexpr std::array<Neighbours, kCellCount> kNeighbours = MakeNeighbours();
+}();
 
 // One search for one board. The board changes in place as the search goes deeper and back, and
 // each move updates the bound from the one pattern the moved tile belongs to, on the board and in
 // its mirror image.
-class Search {
+class DeepeningSearch {
 public:
-    Search(const PatternHeuristic& heuristic, const ReadingCells& cells,
-           const std::atomic<bool>& cancel)
-        : heuristic_(heuristic), cancel_(cancel) {
+    DeepeningSearch(const PatternHeuristic& heuristic, const ReadingCells& cells,
+                    const std::atomic<bool>& cancel)
+        : heuristic_(heuristic), cancel_(cancel), tileCells_(TileCellsOf(cells)) {
         for (int32_t cell = 0; cell < kCellCount; ++cell) {
             cellTiles_[cell] = static_cast<uint8_t>(cells[cell]);
-            tileCells_[cells[cell]] = static_cast<uint8_t>(cell);
         }
         for (int32_t pattern = 0; pattern < kPatternCount; ++pattern) {
-            parts_[pattern] = heuristic_.Moves(pattern, tileCells_);
-            mirrorParts_[pattern] = heuristic_.MirrorMoves(pattern, tileCells_);
-            sum_ += parts_[pattern];
-            mirrorSum_ += mirrorParts_[pattern];
+            patternBounds_[pattern] = heuristic_.PatternBound(pattern, tileCells_);
+            mirrorPatternBounds_[pattern] = heuristic_.MirrorPatternBound(pattern, tileCells_);
+            sum_ += patternBounds_[pattern];
+            mirrorSum_ += mirrorPatternBounds_[pattern];
         }
     }
 
     // Deepens the bound from `leastLength`, or from the board's own lower bound when that is
     // higher; `leastLength` must not exceed the shortest solution's length.
-    Solution Run(int32_t leastLength) {
-        Solution solution;
+    ShortestWay Run(int32_t leastLength) {
+        ShortestWay found;
         int32_t bound = std::max(leastLength, Estimate());
         for (;;) {
             if (cancel_.load(std::memory_order_relaxed)) {
@@ -69,18 +47,18 @@ public:
             }
             nextBound_ = std::numeric_limits<int32_t>::max();
             if (!cancelled_ && (Estimate() == 0 || Expand(0, bound, kNoCell))) {
-                solution.Outcome = SolveOutcome::Solved;
-                solution.Tiles = path_;
+                found.Outcome = WayOutcome::Found;
+                found.Tiles = way_;
                 break;
             }
             if (cancelled_) {
-                solution.Outcome = SolveOutcome::Cancelled;
+                found.Outcome = WayOutcome::Cancelled;
                 break;
             }
             bound = nextBound_;
         }
-        solution.ExpandedNodes = expanded_;
-        return solution;
+        found.ExpandedNodes = expanded_;
+        return found;
     }
 
 private:
@@ -92,14 +70,14 @@ private:
         int32_t Tile = 0;
         int32_t Pattern = 0;
         int32_t MirrorPattern = 0;
-        int32_t Part = 0;  // the pattern's share after the move
-        int32_t MirrorPart = 0;
+        int32_t PatternBound = 0;  // the pattern's share of the bound after the move
+        int32_t MirrorPatternBound = 0;
         int32_t Estimate = 0;
     };
 
     // Tries every move from the current board but the one undoing the last, the lowest estimates
     // first, so the last iteration meets the goal early; true once the goal is reached within
-    // `bound` moves, with the path to it in path_.
+    // `bound` moves, with the way to it in way_.
     bool Expand(int32_t movesSoFar, int32_t bound, int32_t cameFrom) {
         ++expanded_;
         if (expanded_ % kCancelCheckInterval == 0 && cancel_.load(std::memory_order_relaxed)) {
@@ -128,13 +106,13 @@ private:
                 nextBound_ = std::min(nextBound_, length);
                 continue;
             }
-            const Move undo = Make(move, empty);
-            path_.push_back(move.Tile);
+            const Move undo = SlideAndGetUndo(move, empty);
+            way_.push_back(move.Tile);
             const bool found = move.Estimate == 0 || Expand(movesSoFar + 1, bound, empty);
             if (!found) {
-                path_.pop_back();
+                way_.pop_back();
             }
-            Make(undo, move.From);
+            SlideAndGetUndo(undo, move.From);
             if (found || cancelled_) {
                 return found;
             }
@@ -152,12 +130,12 @@ private:
         move.Pattern = heuristic_.PatternOf(move.Tile);
         move.MirrorPattern = heuristic_.MirrorPatternOf(move.Tile);
         tileCells_[move.Tile] = static_cast<uint8_t>(empty);
-        move.Part = heuristic_.Moves(move.Pattern, tileCells_);
-        move.Estimate = sum_ + move.Part - parts_[move.Pattern];
+        move.PatternBound = heuristic_.PatternBound(move.Pattern, tileCells_);
+        move.Estimate = sum_ + move.PatternBound - patternBounds_[move.Pattern];
         if (move.Estimate <= budget) {
-            move.MirrorPart = heuristic_.MirrorMoves(move.MirrorPattern, tileCells_);
-            move.Estimate = std::max(
-                move.Estimate, mirrorSum_ + move.MirrorPart - mirrorParts_[move.MirrorPattern]);
+            move.MirrorPatternBound = heuristic_.MirrorPatternBound(move.MirrorPattern, tileCells_);
+            move.Estimate = std::max(move.Estimate, mirrorSum_ + move.MirrorPatternBound -
+                                                        mirrorPatternBounds_[move.MirrorPattern]);
         }
         tileCells_[move.Tile] = static_cast<uint8_t>(from);
         return move;
@@ -165,73 +143,75 @@ private:
 
     // Slides the move's tile into the empty cell at `to` and takes its shares; answers the move
     // that undoes it, from `to` back, with the shares before.
-    Move Make(const Move& move, int32_t to) {
+    Move SlideAndGetUndo(const Move& move, int32_t to) {
         Move undo = move;
         undo.From = to;
-        undo.Part = parts_[move.Pattern];
-        undo.MirrorPart = mirrorParts_[move.MirrorPattern];
+        undo.PatternBound = patternBounds_[move.Pattern];
+        undo.MirrorPatternBound = mirrorPatternBounds_[move.MirrorPattern];
         cellTiles_[to] = static_cast<uint8_t>(move.Tile);
         cellTiles_[move.From] = kEmptyCell;
         tileCells_[move.Tile] = static_cast<uint8_t>(to);
         tileCells_[kEmptyCell] = static_cast<uint8_t>(move.From);
-        sum_ += move.Part - parts_[move.Pattern];
-        mirrorSum_ += move.MirrorPart - mirrorParts_[move.MirrorPattern];
-        parts_[move.Pattern] = move.Part;
-        mirrorParts_[move.MirrorPattern] = move.MirrorPart;
+        sum_ += move.PatternBound - patternBounds_[move.Pattern];
+        mirrorSum_ += move.MirrorPatternBound - mirrorPatternBounds_[move.MirrorPattern];
+        patternBounds_[move.Pattern] = move.PatternBound;
+        mirrorPatternBounds_[move.MirrorPattern] = move.MirrorPatternBound;
         return undo;
     }
 
     const PatternHeuristic& heuristic_;
     const std::atomic<bool>& cancel_;
-    TileCells tileCells_{};
+    TileCells tileCells_;
     std::array<uint8_t, kCellCount> cellTiles_{};
-    std::array<int32_t, kPatternCount> parts_{};
-    std::array<int32_t, kPatternCount> mirrorParts_{};
+    std::array<int32_t, kPatternCount> patternBounds_{};
+    std::array<int32_t, kPatternCount> mirrorPatternBounds_{};
     int32_t sum_ = 0;
     int32_t mirrorSum_ = 0;
-    std::vector<int32_t> path_;
+    std::vector<int32_t> way_;
     int32_t nextBound_ = 0;
     uint64_t expanded_ = 0;
     bool cancelled_ = false;
 };
 
-Solution Refused(std::string reason) {
-    Solution solution;
-    solution.Outcome = SolveOutcome::Refused;
-    solution.Refusal = std::move(reason);
-    return solution;
+ShortestWay Refused(std::string reason) {
+    ShortestWay refused;
+    refused.Outcome = WayOutcome::Refused;
+    refused.Refusal = std::move(reason);
+    return refused;
 }
 
-Solution SolveFrom(const PatternHeuristic& heuristic, const ReadingCells& cells,
-                   int32_t leastLength, const std::atomic<bool>& cancel) {
+ShortestWay FindFrom(const PatternHeuristic& heuristic, const ReadingCells& cells,
+                     int32_t leastLength, const std::atomic<bool>& cancel) {
     if (auto reason = WhyUnsolvable(cells)) {
         return Refused(std::move(*reason));
     }
-    return Search(heuristic, cells, cancel).Run(leastLength);
+    return DeepeningSearch(heuristic, cells, cancel).Run(leastLength);
 }
 
 }  // namespace
 
-Solution Solve(const PatternHeuristic& heuristic, const ReadingCells& cells,
-               const std::atomic<bool>& cancel) {
-    return SolveFrom(heuristic, cells, 0, cancel);
+ShortestWay FindShortestWay(const PatternHeuristic& heuristic, const ReadingCells& cells,
+                            const std::atomic<bool>& cancel) {
+    return FindFrom(heuristic, cells, 0, cancel);
 }
 
-Solution Solve(const PatternHeuristic& heuristic, const Board& board,
-               const std::atomic<bool>& cancel) {
-    return SolveFrom(heuristic, CellsInReadingOrder(board), 0, cancel);
+ShortestWay FindShortestWay(const PatternHeuristic& heuristic, const Board& board,
+                            const std::atomic<bool>& cancel) {
+    return FindFrom(heuristic, CellsInReadingOrder(board), 0, cancel);
 }
 
-Solution SolveAfterMove(const PatternHeuristic& heuristic, const Solution& before,
-                        int32_t clickedTile, const Board& after, const std::atomic<bool>& cancel) {
-    if (before.Outcome != SolveOutcome::Solved) {
-        return Solve(heuristic, after, cancel);
+ShortestWay FindShortestWayAfterDetour(const PatternHeuristic& heuristic, const ShortestWay& before,
+                                       const Board& after, const std::atomic<bool>& cancel) {
+    const int32_t leastLength = before.Outcome == WayOutcome::Found ? before.Length() - 1 : 0;
+    return FindFrom(heuristic, CellsInReadingOrder(after), leastLength, cancel);
+}
+
+std::optional<ShortestWay> FollowWay(const ShortestWay& way, int32_t movedTile) {
+    if (way.Outcome != WayOutcome::Found || way.Tiles.empty() || way.Tiles.front() != movedTile) {
+        return std::nullopt;
     }
-    if (!before.Tiles.empty() && before.Tiles.front() == clickedTile) {
-        Solution rest;
-        rest.Outcome = SolveOutcome::Solved;
-        rest.Tiles.assign(before.Tiles.begin() + 1, before.Tiles.end());
-        return rest;
-    }
-    return SolveFrom(heuristic, CellsInReadingOrder(after), before.Length() - 1, cancel);
+    ShortestWay rest;
+    rest.Outcome = WayOutcome::Found;
+    rest.Tiles.assign(way.Tiles.begin() + 1, way.Tiles.end());
+    return rest;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,15 @@
 #include "pattern_heuristic.h"
 #include "solvability.h"
 
-// Shortest solutions: an iterative-deepening A* search under the pattern tables' bound. It runs on
+// Shortest ways home: an iterative-deepening A* search under the pattern tables' bound. It runs on
 // the caller's thread and looks at `cancel` every few thousand positions.
 
-enum class SolveOutcome { Solved, Refused, Cancelled };
+enum class WayOutcome { Found, Refused, Cancelled };
 
-struct Solution {
-    SolveOutcome Outcome = SolveOutcome::Refused;
-    // The tiles to click in turn, each beside the empty cell when its turn comes, as many as a
-    // shortest solution has moves: the first is the hint. Empty unless solved, and on the goal.
+struct ShortestWay {
+    WayOutcome Outcome = WayOutcome::Refused;
+    // The tiles to click in turn, each beside the empty cell when its turn comes, as many as the
+    // shortest way has moves. Empty unless found, and on the goal.
     std::vector<int32_t> Tiles;
     std::string Refusal;  // why a refused board cannot be solved
     uint64_t ExpandedNodes = 0;
@@ -25,14 +26,17 @@ struct Solution {
     int32_t Length() const { return static_cast<int32_t>(Tiles.size()); }
 };
 
-Solution Solve(const PatternHeuristic& heuristic, const ReadingCells& cells,
-               const std::atomic<bool>& cancel);
+ShortestWay FindShortestWay(const PatternHeuristic& heuristic, const ReadingCells& cells,
+                            const std::atomic<bool>& cancel);
 // The board's tile positions and empty cell decide; its cell grid is not read.
-Solution Solve(const PatternHeuristic& heuristic, const Board& board,
-               const std::atomic<bool>& cancel);
+ShortestWay FindShortestWay(const PatternHeuristic& heuristic, const Board& board,
+                            const std::atomic<bool>& cancel);
 
-// The solution of `after`, the board `before` was found for once the player clicked `clickedTile`.
-// Following the hint leaves the rest of the path; any other move leaves a board one move nearer or
-// one move further, which a new search finds starting from the nearer length.
-Solution SolveAfterMove(const PatternHeuristic& heuristic, const Solution& before,
-                        int32_t clickedTile, const Board& after, const std::atomic<bool>& cancel);
+// The way once the player moves `movedTile`: the rest of it when the move was its first, none
+// after any other move.
+std::optional<ShortestWay> FollowWay(const ShortestWay& way, int32_t movedTile);
+
+// The shortest way from `after`, a board one move off the way found `before`: one move nearer the
+// goal or one move further, so the search starts from the nearer length.
+ShortestWay FindShortestWayAfterDetour(const PatternHeuristic& heuristic, const ShortestWay& before,
+                                       const Board& after, const std::atomic<bool>& cancel);

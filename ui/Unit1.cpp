@@ -10,7 +10,6 @@
 #include "accessibility.h"
 #include "colours.h"
 #include "confirm_dialog.h"
-#include "hint_texts.h"
 #include "moves.h"
 #include "new_game.h"
 #include "pacing.h"
@@ -38,6 +37,9 @@ static_assert(kSlideSteps * kSlideStep + 1 == TileSize);
 // the animation it simply stays.
 constexpr int kHintFlashes = 6;
 constexpr int kHintFlashMs = 200;
+
+// H asks for a hint; on a Russian keyboard the key in H's place types Р.
+constexpr std::array<char32_t, 2> kHintLetters{U'H', U'Р'};
 
 QPoint UnitStep(MoveDir dir) {
     switch (dir) {
@@ -93,7 +95,7 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
     EmptyCell->SetAccessibleRole(QAccessible::StaticText);
     EmptyCell->SetFocusable(true);
     EmptyCell->SetFocusColour(tk::clPurple);
-    EmptyCell->Description = [this] { return EmptyCell == hintReader_ ? hintText_ : QString(); };
+    EmptyCell->Description = [this] { return HintReadBy(*EmptyCell, QString()); };
     using Handler = void (TForm1::*)();
     static constexpr std::array<Handler, kTileCount> kClickHandlers{
         &TForm1::Label1Click,  &TForm1::Label2Click,  &TForm1::Label3Click,  &TForm1::Label4Click,
@@ -112,7 +114,7 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
         view->SetFocusColour(tk::clPurple);
         view->setAccessibleName(QString::number(tile));
         view->Description = [this, tile] {
-            return &TileView(tile) == hintReader_ ? hintText_ : TileDescription(*board_, tile);
+            return HintReadBy(TileView(tile), TileDescription(*board_, tile));
         };
         label[tile - 1] = view;
     }
@@ -127,12 +129,12 @@ TForm1::TForm1() : tk::Form(tk::Border::SingleMinimise) {
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
-    PopupMenu1.AddItem(QStringLiteral("Подсказка"), [this] { HintClick(); });
+    PopupMenu1.AddItem(QStringLiteral("Подсказка"), [this] { hints_.Ask(); });
     ContextMenu = &PopupMenu1;
     HintTimer.OnTimer = [this] { HintTimerTimer(); };
     OnShow = [this] { FormShow(); };
     OnClose = [this](tk::CloseAction& action) { FormClose(action); };
-    OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
+    OnKeyDown = [this](const tk::KeyStroke& key) { return FormKeyDown(key); };
     setObjectName(QStringLiteral("Form1"));
 }
 
@@ -179,7 +181,7 @@ void TForm1::ShowTilePicture(int32_t tile) {
 // The new game: everything is set up and shuffled before the window appears, while the menu is
 // still on screen and the progress window shows how far the shuffle has come.
 void TForm1::FormShow() {
-    EndHints();
+    hints_.GameEnded();
     HoldTilePictures();
     BeginNewGame(*session_, Form2->MenuAnimation);
     // A game won before its first clock tick must not show the last game's time.
@@ -200,6 +202,7 @@ void TForm1::FormShow() {
     Form3->Close();
 
     StartPlay(*session_);
+    hints_.GameStarted(*board_);
     tk::CentreOnScreen(*this);
     Timer1.SetInterval(1000);
     Timer2.SetInterval(500);
@@ -240,7 +243,7 @@ void TForm1::LabelClick(int32_t tile) {
     CommitMove(*board_, *session_);
     ShowTilePicture(tile);
     if (session_->GameRunning) {
-        FollowWay(tile);
+        hints_.Moved(tile);
         PlaceEmptyCell();
         if (tk::ScreenReaderListening()) {
             AnnounceBoardChange();
@@ -282,8 +285,8 @@ void TForm1::AnnounceBoardChange() {
 
 // The arrows slide tiles, Escape asks to leave as the close button does; Tab and Enter are the
 // window's own.
-bool TForm1::FormKeyDown(tk::Key key) {
-    switch (key) {
+bool TForm1::FormKeyDown(const tk::KeyStroke& key) {
+    switch (key.Name) {
         case tk::Key::Left:
             SlideTileToward(MoveDir::Left);
             return true;
@@ -302,8 +305,11 @@ bool TForm1::FormKeyDown(tk::Key key) {
         case tk::Key::Zero:
             FocusAfresh(EmptyCell);
             return true;
-        case tk::Key::H:
-            HintClick();
+        case tk::Key::Letter:
+            if (std::ranges::find(kHintLetters, key.Letter) == kHintLetters.end()) {
+                return false;
+            }
+            hints_.Ask();
             return true;
         default:
             return false;
@@ -328,7 +334,7 @@ void TForm1::SlideTileToward(MoveDir dir) {
 
 void TForm1::FormClose(tk::CloseAction& action) {
     if (tk::Confirm(QStringLiteral("Вы действительно хотите прервать игру?"), *this)) {
-        EndHints();
+        hints_.GameEnded();
         Form2->Show();
         action = tk::CloseAction::Hide;
     } else {
@@ -343,77 +349,49 @@ void TForm1::Timer1Timer() {
 // The banner runs on beneath a hint on show, which keeps its panel until the next move.
 void TForm1::Timer2Timer() {
     const QString banner = ToQString(RotateBanner(*session_));
-    if (hintText_.isEmpty()) {
+    if (hints_.Text().empty()) {
         StatusBar1->SetPanelText(BannerPanel, banner);
     }
 }
 
-// The way is looked for when the player first asks in a game, and from then on kept up to date
-// after every move, so that later hints come at once.
-void TForm1::HintClick() {
-    if (!session_->GameRunning || !Visible()) {
-        return;
-    }
-    if (way_) {
-        ShowHint();
-        return;
-    }
-    hintWanted_ = true;
-    ShowHintText(ToQString(HintSearchingText()));
-    hintReader_ = FocusedControl();
-    if (hintReader_) {
-        FocusAfresh(hintReader_);
-    }
-    if (!hintSearch_.Searching()) {
-        hintsAsked_ = true;
-        hintSearch_.Find(*board_, [this](const Solution& way) { WayFound(way); });
-    }
+void TForm1::GameWon() {
+    hints_.GameEnded();
 }
 
-void TForm1::WayFound(const Solution& way) {
-    if (way.Outcome != SolveOutcome::Solved) {
-        return;
-    }
-    way_ = way;
-    if (hintWanted_) {
-        ShowHint();
-    }
+// What a screen reader hears of the control: the hint's text while it reads the hint.
+QString TForm1::HintReadBy(const tk::Control& control, const QString& otherwise) const {
+    return &control == hintReader_ ? ToQString(hints_.Text()) : otherwise;
 }
 
-// The first tile of the way is marked and takes the focus, so that Enter or Space slides it and
-// a screen reader reads it with the hint. A board that stands in order before the game is won
-// needs a move to win: a tile beside the empty cell goes away and comes back.
+// The hint's tile is marked and takes the focus, so that Enter or Space slides it and a screen
+// reader reads it with the hint. While the way is looked for, the control that held the focus
+// says so. The hint's text stands in the banner's panel until the hint is over.
 void TForm1::ShowHint() {
-    hintWanted_ = false;
-    int32_t tile = 0;
-    MoveDir way = MoveDir::None;
-    for (const MoveDir dir : {MoveDir::Right, MoveDir::Down, MoveDir::Left, MoveDir::Up}) {
-        const std::optional<int32_t> moving = TileMovingToward(*board_, dir);
-        if (moving && (way_->Tiles.empty() || *moving == way_->Tiles.front())) {
-            tile = *moving;
-            way = dir;
-            break;
-        }
-    }
-    if (way_->Tiles.empty()) {
-        ShowHintText(ToQString(InOrderHintText(tile, way)));
-    } else {
-        ShowHintText(ToQString(HintText(tile, way, way_->Length())));
-    }
-    if (hintedTile_ != tile && hintedTile_ != 0) {
+    const std::optional<Hint>& hint = hints_.Shown();
+    const int32_t tile = hint ? hint->Tile : 0;
+    if (hintedTile_ != 0 && hintedTile_ != tile) {
         TileView(hintedTile_).SetMarked(false);
     }
     hintedTile_ = tile;
-    hintReader_ = &TileView(tile);
-    TileView(tile).SetMarked(true);
-    hintFlashesLeft_ = session_->TileAnimation ? kHintFlashes : 0;
-    HintTimer.SetInterval(hintFlashesLeft_ > 0 ? kHintFlashMs : 0);
-    FocusAfresh(&TileView(tile));
-}
-
-void TForm1::ShowHintText(const QString& text) {
-    hintText_ = text;
-    StatusBar1->SetPanelText(BannerPanel, text);
+    HintTimer.SetInterval(0);
+    const std::u16string text = hints_.Text();
+    if (text.empty()) {
+        hintReader_ = nullptr;
+        StatusBar1->SetPanelText(BannerPanel, ToQString(session_->BannerText));
+        return;
+    }
+    StatusBar1->SetPanelText(BannerPanel, ToQString(text));
+    if (tile == 0) {
+        hintReader_ = FocusedControl();
+    } else {
+        hintReader_ = &TileView(tile);
+        TileView(tile).SetMarked(true);
+        hintFlashesLeft_ = session_->TileAnimation ? kHintFlashes : 0;
+        HintTimer.SetInterval(hintFlashesLeft_ > 0 ? kHintFlashMs : 0);
+    }
+    if (hintReader_) {
+        FocusAfresh(hintReader_);
+    }
 }
 
 void TForm1::HintTimerTimer() {
@@ -425,49 +403,5 @@ void TForm1::HintTimerTimer() {
     TileView(hintedTile_).SetMarked(hintFlashesLeft_ % 2 == 0);
     if (hintFlashesLeft_ <= 0) {
         HintTimer.SetInterval(0);
-    }
-}
-
-void TForm1::FollowWay(int32_t movedTile) {
-    TakeHintDown();
-    if (!Visible()) {  // the move won the game
-        EndHints();
-        return;
-    }
-    if (!hintsAsked_) {
-        return;
-    }
-    const auto found = [this](const Solution& way) { WayFound(way); };
-    if (way_ && !way_->Tiles.empty() && way_->Tiles.front() == movedTile) {
-        way_->Tiles.erase(way_->Tiles.begin());
-    } else if (way_) {
-        const Solution before = *std::exchange(way_, std::nullopt);
-        hintSearch_.FindAfterMove(before, movedTile, *board_, found);
-    } else {
-        hintSearch_.Find(*board_, found);
-    }
-}
-
-// A new game or leaving the game: the search for the old board is dropped at once.
-void TForm1::EndHints() {
-    hintSearch_.Cancel();
-    hintsAsked_ = false;
-    way_.reset();
-    TakeHintDown();
-}
-
-// The hint on show, or asked for, is over: its tile unmarked, its text gone from the reader and
-// from the banner's panel.
-void TForm1::TakeHintDown() {
-    hintWanted_ = false;
-    if (hintedTile_ != 0) {
-        TileView(hintedTile_).SetMarked(false);
-        hintedTile_ = 0;
-    }
-    HintTimer.SetInterval(0);
-    hintReader_ = nullptr;
-    if (!hintText_.isEmpty()) {
-        hintText_.clear();
-        StatusBar1->SetPanelText(BannerPanel, ToQString(session_->BannerText));
     }
 }

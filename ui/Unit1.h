@@ -3,13 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "board.h"
 #include "form.h"
 #include "game_session.h"
-#include "hint_search.h"
+#include "hint_guide.h"
 #include "image_view.h"
 #include "keys.h"
 #include "pictures.h"
@@ -68,25 +67,23 @@ public:
     void Label14Click() { LabelClick(14); }
     void Label15Click() { LabelClick(15); }
 
+    // The move just made won the game.
+    void GameWon();
+
 private:
     void HoldTilePictures();
     void FormShow();
     void FormClose(tk::CloseAction& action);
-    bool FormKeyDown(tk::Key key);
+    bool FormKeyDown(const tk::KeyStroke& key);
     void SlideTileToward(MoveDir dir);
     void Timer1Timer();
     void Timer2Timer();
 
-    // The hint: which tile to slide and how far the goal still is, by the shortest way.
-    void HintClick();
-    void WayFound(const Solution& way);
+    // The hint on show, as the hints tell it: its tile marked and focused, its text in the
+    // banner's panel and for a screen reader.
     void ShowHint();
-    void ShowHintText(const QString& text);
+    QString HintReadBy(const tk::Control& control, const QString& otherwise) const;
     void HintTimerTimer();
-    // A move ends the hint on show; the way is then kept up to date for the next one.
-    void FollowWay(int32_t movedTile);
-    void EndHints();
-    void TakeHintDown();
 
     tk::ImageView& TileView(int32_t tile) { return *label[tile - 1]; }
     std::vector<QWidget*> TilesInReadingOrder() const;
@@ -98,15 +95,11 @@ private:
     GameSession* session_ = nullptr;
     std::shared_ptr<const Pictures> pictures_;
 
-    HintSearch hintSearch_{this};
-    bool hintsAsked_ = false;      // in this game: from then on every move updates the way
-    std::optional<Solution> way_;  // the shortest way from the board as it stands
-    bool hintWanted_ = false;      // asked for while the way was still being looked for
-    int32_t hintedTile_ = 0;       // the tile the hint on show names, 0 with none
+    HintGuide hints_{this, [this] { ShowHint(); }};
+    int32_t hintedTile_ = 0;  // the tile marked for the hint on show, 0 with none
     // The control a screen reader hears the hint's text from: the hinted tile, or while the way is
     // still looked for, the control that held the focus when the player asked.
     tk::Control* hintReader_ = nullptr;
-    QString hintText_;  // what it says, on the banner's panel and to a reader
     int hintFlashesLeft_ = 0;
 };
 

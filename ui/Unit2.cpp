@@ -116,7 +116,7 @@ TForm2::TForm2() : tk::Form(tk::Border::None) {
     BindItem(*Label13, &TForm2::Label13Click, &TForm2::Label13MouseMove,
              &TForm2::Label13MouseLeave);
 
-    OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
+    OnKeyDown = [this](const tk::KeyStroke& key) { return FormKeyDown(key); };
     FormCreate();
 }
 
@@ -133,8 +133,8 @@ void TForm2::FormCreate() {
 }
 
 // Up and Down go through the items as Shift+Tab and Tab do; Escape leaves the level list.
-bool TForm2::FormKeyDown(tk::Key key) {
-    switch (key) {
+bool TForm2::FormKeyDown(const tk::KeyStroke& key) {
+    switch (key.Name) {
         case tk::Key::Down:
             MoveFocus(+1);
             return true;

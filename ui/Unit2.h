@@ -52,7 +52,7 @@ private:
     using Handler = void (TForm2::*)();
 
     void FormCreate();
-    bool FormKeyDown(tk::Key key);
+    bool FormKeyDown(const tk::KeyStroke& key);
 
     void Label2MouseMove() { SetHighlight(*Label2, true); }
     void Label3MouseMove() { SetHighlight(*Label3, true); }

@@ -43,7 +43,7 @@ TForm5::TForm5() : tk::Form(tk::Border::Single) {
     // may label a control): the developer's name is read as one text with the line before it.
     Label1->setAccessibleName(Label1->Caption() + ' ' + Label2->Caption());
     Label2->SetAccessibleRole(QAccessible::NoRole);
-    OnKeyDown = [this](tk::Key key) { return FormKeyDown(key); };
+    OnKeyDown = [this](const tk::KeyStroke& key) { return FormKeyDown(key); };
     // The picture is decoded when the window is first shown, not at the program's start.
     OnShow = [this] { Image1->SetPicture(pictures_->About()); };
     FormCreate();
@@ -59,8 +59,8 @@ void TForm5::FormCreate() {
 }
 
 // The window has nothing to choose: Escape, Enter and Space all close it.
-bool TForm5::FormKeyDown(tk::Key key) {
-    switch (key) {
+bool TForm5::FormKeyDown(const tk::KeyStroke& key) {
+    switch (key.Name) {
         case tk::Key::Escape:
         case tk::Key::Enter:
         case tk::Key::Space:

@@ -25,7 +25,7 @@ public:
 
 private:
     void FormCreate();
-    bool FormKeyDown(tk::Key key);
+    bool FormKeyDown(const tk::KeyStroke& key);
 
     tk::Label* AddLabel(const char* name, const QRect& bounds, const QString& text,
                         const tk::Font& font, tk::HAlign alignment);

@@ -15,13 +15,14 @@
 namespace {
 
 // The engine raises both from inside CommitMove: the moves go into the game window's status bar,
-// and a solved board leaves the game window for the result window. Both are cut as the game
-// window goes, so that a later move of the same session calls no window that is gone.
+// and a solved board ends the game and leaves the game window for the result window. Both are cut
+// as the game window goes, so that a later move of the same session calls no window that is gone.
 void ConnectSession(GameSession& session, TForm1& game, TForm4& result) {
     session.OnMovesText = [&game](const std::u16string& text) {
         game.StatusBar1->SetPanelText(TForm1::MovesPanel, ToQString(text));
     };
     session.OnSolved = [&game, &result] {
+        game.GameWon();
         result.Show();
         game.Hide();
     };

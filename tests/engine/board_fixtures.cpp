@@ -8,10 +8,6 @@ CellPos ReadingPos(int32_t index) {
     return {index % kBoardSide + 1, index / kBoardSide + 1};
 }
 
-bool OnBoard(CellPos cell) {
-    return cell.Col >= 1 && cell.Col <= kBoardSide && cell.Row >= 1 && cell.Row <= kBoardSide;
-}
-
 }  // namespace
 
 std::ostream& operator<<(std::ostream& os, CellPos cell) {

@@ -17,10 +17,10 @@ TEST(HintTexts, MovesAreCountedAsRussianCountsThem) {
 }
 
 TEST(HintTexts, NameTheTileItsWayAndTheMovesLeft) {
-    EXPECT_EQ(HintText(7, MoveDir::Down, 23), u"Подсказка: 7 вниз, до цели 23 хода");
-    EXPECT_EQ(HintText(15, MoveDir::Left, 1), u"Подсказка: 15 влево, до цели 1 ход");
-    EXPECT_EQ(HintText(3, MoveDir::Up, 50), u"Подсказка: 3 вверх, до цели 50 ходов");
-    EXPECT_EQ(HintText(12, MoveDir::Right, 2), u"Подсказка: 12 вправо, до цели 2 хода");
-    EXPECT_EQ(InOrderHintText(15, MoveDir::Right),
+    EXPECT_EQ(HintText({7, MoveDir::Down, 23}), u"Подсказка: 7 вниз, до цели 23 хода");
+    EXPECT_EQ(HintText({15, MoveDir::Left, 1}), u"Подсказка: 15 влево, до цели 1 ход");
+    EXPECT_EQ(HintText({3, MoveDir::Up, 50}), u"Подсказка: 3 вверх, до цели 50 ходов");
+    EXPECT_EQ(HintText({12, MoveDir::Right, 2}), u"Подсказка: 12 вправо, до цели 2 хода");
+    EXPECT_EQ(HintText({15, MoveDir::Right, 2, true}),
               u"Подсказка: плитки уже по порядку, для победы сдвиньте 15 вправо и обратно");
 }

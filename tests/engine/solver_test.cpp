@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -32,14 +33,6 @@ const std::atomic<bool> kNeverCancelled{false};
 const PatternHeuristic& Tables() {
     static const PatternHeuristic* tables = PatternHeuristic::Shared(kNeverCancelled);
     return *tables;
-}
-
-TileCells TileCellsOf(const ReadingCells& cells) {
-    TileCells tileCells{};
-    for (int32_t cell = 0; cell < kCellCount; ++cell) {
-        tileCells[cells[cell]] = static_cast<uint8_t>(cell);
-    }
-    return tileCells;
 }
 
 // Clicks the tiles in turn; fails at a tile that cannot move.
@@ -108,11 +101,11 @@ TEST(Solver, AgreesWithBreadthFirstSearchWithinTwelveMoves) {
     for (const auto& [packed, distance] : boards) {
         const ReadingCells cells = Unpack(packed);
         EXPECT_LE(Tables().LowerBound(TileCellsOf(cells)), distance);
-        const Solution solution = Solve(Tables(), cells, kNeverCancelled);
-        ASSERT_EQ(solution.Outcome, SolveOutcome::Solved);
-        ASSERT_EQ(solution.Length(), distance) << "board " << std::hex << packed;
+        const ShortestWay way = FindShortestWay(Tables(), cells, kNeverCancelled);
+        ASSERT_EQ(way.Outcome, WayOutcome::Found);
+        ASSERT_EQ(way.Length(), distance) << "board " << std::hex << packed;
         Board board = BoardFromRows(cells);
-        ASSERT_TRUE(Follow(board, solution.Tiles)) << "board " << std::hex << packed;
+        ASSERT_TRUE(Follow(board, way.Tiles)) << "board " << std::hex << packed;
         ASSERT_EQ(RowsOf(board), kSolvedRows) << "board " << std::hex << packed;
     }
 }
@@ -125,11 +118,11 @@ TEST(Solver, FindsThePublishedLengthsOfKorfsBoards) {
     for (int32_t number : quick) {
         const KorfInstance& instance = instances[number - 1];
         ASSERT_EQ(instance.Number, number);
-        const Solution solution = Solve(Tables(), instance.Cells, kNeverCancelled);
-        ASSERT_EQ(solution.Outcome, SolveOutcome::Solved) << "instance " << number;
-        EXPECT_EQ(solution.Length(), instance.Optimal) << "instance " << number;
+        const ShortestWay way = FindShortestWay(Tables(), instance.Cells, kNeverCancelled);
+        ASSERT_EQ(way.Outcome, WayOutcome::Found) << "instance " << number;
+        EXPECT_EQ(way.Length(), instance.Optimal) << "instance " << number;
         Board board = BoardFromRows(instance.Cells);
-        EXPECT_TRUE(Follow(board, solution.Tiles)) << "instance " << number;
+        EXPECT_TRUE(Follow(board, way.Tiles)) << "instance " << number;
         EXPECT_EQ(RowsOf(board), kSolvedRows) << "instance " << number;
     }
 }
@@ -146,41 +139,42 @@ Board RandomBoard(std::mt19937& random) {
 }
 
 // The path solves the board in as many clicks as the length says, its first click brings the
-// board one move nearer, and the solution after a move, followed or not, is the fresh one's.
+// board one move nearer, and the way after a move, followed or not, is the fresh one's.
 TEST(Solver, GivesPathsThatSolveAndHintsThatBringTheGoalNearer) {
     const uint32_t seed = std::random_device{}();
     AnnounceSeed(seed);
     std::mt19937 random(seed);
     for (int32_t round = 0; round < 5; ++round) {
         const Board start = RandomBoard(random);
-        const Solution solution = Solve(Tables(), start, kNeverCancelled);
-        ASSERT_EQ(solution.Outcome, SolveOutcome::Solved);
-        ASSERT_GT(solution.Length(), 0);
+        const ShortestWay way = FindShortestWay(Tables(), start, kNeverCancelled);
+        ASSERT_EQ(way.Outcome, WayOutcome::Found);
+        ASSERT_GT(way.Length(), 0);
 
         Board board = start;
-        ASSERT_TRUE(Follow(board, solution.Tiles));
+        ASSERT_TRUE(Follow(board, way.Tiles));
         EXPECT_EQ(RowsOf(board), kSolvedRows);
 
         Board hinted = start;
-        ASSERT_TRUE(Follow(hinted, {solution.Tiles.front()}));
-        const Solution afterHint =
-            SolveAfterMove(Tables(), solution, solution.Tiles.front(), hinted, kNeverCancelled);
-        EXPECT_EQ(Solve(Tables(), hinted, kNeverCancelled).Length(), solution.Length() - 1);
-        EXPECT_EQ(afterHint.Length(), solution.Length() - 1);
-        EXPECT_TRUE(Follow(hinted, afterHint.Tiles));
+        ASSERT_TRUE(Follow(hinted, {way.Tiles.front()}));
+        const std::optional<ShortestWay> afterHint = FollowWay(way, way.Tiles.front());
+        ASSERT_TRUE(afterHint);
+        EXPECT_EQ(FindShortestWay(Tables(), hinted, kNeverCancelled).Length(), way.Length() - 1);
+        EXPECT_EQ(afterHint->Length(), way.Length() - 1);
+        EXPECT_TRUE(Follow(hinted, afterHint->Tiles));
         EXPECT_EQ(RowsOf(hinted), kSolvedRows);
 
         for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-            if (tile == solution.Tiles.front() || !BesideEmptyCell(start, tile)) {
+            if (tile == way.Tiles.front() || !BesideEmptyCell(start, tile)) {
                 continue;
             }
             Board other = start;
             ASSERT_TRUE(Follow(other, {tile}));
-            const Solution afterOther =
-                SolveAfterMove(Tables(), solution, tile, other, kNeverCancelled);
-            const Solution fresh = Solve(Tables(), other, kNeverCancelled);
+            EXPECT_FALSE(FollowWay(way, tile)) << "after tile " << tile;
+            const ShortestWay afterOther =
+                FindShortestWayAfterDetour(Tables(), way, other, kNeverCancelled);
+            const ShortestWay fresh = FindShortestWay(Tables(), other, kNeverCancelled);
             EXPECT_EQ(afterOther.Length(), fresh.Length()) << "after tile " << tile;
-            EXPECT_EQ(std::abs(fresh.Length() - solution.Length()), 1) << "after tile " << tile;
+            EXPECT_EQ(std::abs(fresh.Length() - way.Length()), 1) << "after tile " << tile;
             EXPECT_TRUE(Follow(other, afterOther.Tiles)) << "after tile " << tile;
             EXPECT_EQ(RowsOf(other), kSolvedRows) << "after tile " << tile;
         }
@@ -204,17 +198,17 @@ TEST(Solver, RefusesBoardsThatAreNoPermutationOrOdd) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        const Solution solution = Solve(Tables(), c.rows, kNeverCancelled);
-        EXPECT_EQ(solution.Outcome, SolveOutcome::Refused) << c.what;
-        EXPECT_NE(solution.Refusal.find(c.named), std::string::npos)
-            << c.what << ": " << solution.Refusal;
-        EXPECT_TRUE(solution.Tiles.empty()) << c.what;
-        EXPECT_EQ(solution.ExpandedNodes, 0u) << c.what;
+        const ShortestWay way = FindShortestWay(Tables(), c.rows, kNeverCancelled);
+        EXPECT_EQ(way.Outcome, WayOutcome::Refused) << c.what;
+        EXPECT_NE(way.Refusal.find(c.named), std::string::npos) << c.what << ": " << way.Refusal;
+        EXPECT_TRUE(way.Tiles.empty()) << c.what;
+        EXPECT_EQ(way.ExpandedNodes, 0u) << c.what;
     }
 
     Board twoOnOneCell = BoardFromRows(kSolvedRows);
     twoOnOneCell.TilePos[7] = twoOnOneCell.TilePos[8];
-    EXPECT_EQ(Solve(Tables(), twoOnOneCell, kNeverCancelled).Outcome, SolveOutcome::Refused);
+    EXPECT_EQ(FindShortestWay(Tables(), twoOnOneCell, kNeverCancelled).Outcome,
+              WayOutcome::Refused);
 }
 
 // The slowest of Korf's boards for this solver, so that no search ends before the flag is seen.
@@ -228,8 +222,8 @@ constexpr std::chrono::milliseconds kWhileSearching{20};
 
 TEST(Solver, StopsWhenCancelled) {
     const std::atomic<bool> cancelled{true};
-    const Solution before = Solve(Tables(), HardBoard(), cancelled);
-    EXPECT_EQ(before.Outcome, SolveOutcome::Cancelled);
+    const ShortestWay before = FindShortestWay(Tables(), HardBoard(), cancelled);
+    EXPECT_EQ(before.Outcome, WayOutcome::Cancelled);
     EXPECT_TRUE(before.Tiles.empty());
 
     std::atomic<bool> cancel{false};
@@ -237,9 +231,9 @@ TEST(Solver, StopsWhenCancelled) {
         std::this_thread::sleep_for(kWhileSearching);
         cancel = true;
     });
-    const Solution during = Solve(Tables(), HardBoard(), cancel);
+    const ShortestWay during = FindShortestWay(Tables(), HardBoard(), cancel);
     canceller.join();
-    EXPECT_EQ(during.Outcome, SolveOutcome::Cancelled);
+    EXPECT_EQ(during.Outcome, WayOutcome::Cancelled);
     EXPECT_TRUE(during.Tiles.empty());
 }
 
@@ -316,11 +310,54 @@ TEST(PatternTables, HoldTheFewestPatternMovesOfEveryPlacement) {
             }
         }
         ++placements;
-        ASSERT_EQ(table->Moves(PlacementIndex<3>(cells)), fewest)
+        ASSERT_EQ(table->LeastMoves(PlacementIndex<3>(cells)), fewest)
             << "tiles 13, 14, 15 on cells " << int{cells[0]} << ", " << int{cells[1]} << ", "
             << int{cells[2]};
     }
     EXPECT_EQ(placements, 16 * 15 * 14);
+}
+
+// The board mirrored across its main diagonal, every tile renamed after its mirrored home: the
+// goal mirrored is the goal, so the board and its mirror are equally far from it.
+Rows MirroredAcrossTheDiagonal(const Rows& rows) {
+    const auto renamed = [](int32_t tile) {
+        if (tile == kEmptyCell) {
+            return kEmptyCell;
+        }
+        const int32_t col = (tile - 1) % kBoardSide;
+        const int32_t row = (tile - 1) / kBoardSide;
+        return col * kBoardSide + row + 1;
+    };
+    Rows mirrored{};
+    for (int32_t row = 0; row < kBoardSide; ++row) {
+        for (int32_t col = 0; col < kBoardSide; ++col) {
+            mirrored[col * kBoardSide + row] = renamed(rows[row * kBoardSide + col]);
+        }
+    }
+    return mirrored;
+}
+
+// The bound takes the larger of its tables' sum on the board and on the mirror, so a board and its
+// mirror have the same bound; a wrong mirror lookup breaks that long before it slows a search.
+TEST(PatternTables, BoundABoardAndItsDiagonalMirrorAlike) {
+    const uint32_t seed = std::random_device{}();
+    AnnounceSeed(seed);
+    std::mt19937 random(seed);
+    std::vector<Rows> boards;
+    for (const KorfInstance& instance : ReadKorfInstances(KorfInstancesPath())) {
+        boards.push_back(instance.Cells);
+    }
+    for (int32_t round = 0; round < 100; ++round) {
+        boards.push_back(RowsOf(RandomBoard(random)));
+    }
+    for (const Rows& rows : boards) {
+        const Rows mirrored = MirroredAcrossTheDiagonal(rows);
+        ASSERT_FALSE(WhyUnsolvable(mirrored));
+        EXPECT_EQ(Tables().LowerBound(TileCellsOf(rows)),
+                  Tables().LowerBound(TileCellsOf(mirrored)))
+            << testing::PrintToString(rows);
+    }
+    EXPECT_EQ(MirroredAcrossTheDiagonal(kSolvedRows), kSolvedRows);
 }
 
 TEST(PatternTables, NeedNoMovesAtTheGoalOnly) {

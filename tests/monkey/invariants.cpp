@@ -14,10 +14,6 @@
 
 namespace {
 
-bool OnBoard(CellPos cell) {
-    return cell.Col >= 1 && cell.Col <= kBoardSide && cell.Row >= 1 && cell.Row <= kBoardSide;
-}
-
 QPoint CornerOf(CellPos cell) {
     return {(cell.Col - 1) * TileSize, (cell.Row - 1) * TileSize};
 }

@@ -86,14 +86,14 @@ int32_t TileOfView(const QWidget* widget) {
     return found == views.end() ? 0 : int32_t(found - views.begin()) + 1;
 }
 
-bool Neighbours(CellPos a, CellPos b) {
+bool Adjacent(CellPos a, CellPos b) {
     return std::abs(a.Col - b.Col) + std::abs(a.Row - b.Row) == 1;
 }
 
 std::vector<int32_t> TilesBesideEmpty() {
     std::vector<int32_t> beside;
     for (int32_t tile = 1; tile <= kTileCount; ++tile) {
-        if (Neighbours(GameBoard.TilePos[tile], GameBoard.EmptyPos)) {
+        if (Adjacent(GameBoard.TilePos[tile], GameBoard.EmptyPos)) {
             beside.push_back(tile);
         }
     }
@@ -408,7 +408,7 @@ Monkey::Action Monkey::ClickOnGame(QPoint point) {
     const std::string what = "click " + Where(point) + " on the game, on " + NameOf(target);
     const Board before = GameBoard;
     const int32_t movesBefore = Session.MoveCount;
-    const bool moves = tile != 0 && Neighbours(before.TilePos[tile], before.EmptyPos);
+    const bool moves = tile != 0 && Adjacent(before.TilePos[tile], before.EmptyPos);
 
     ClickAt(*Form1, point);
 

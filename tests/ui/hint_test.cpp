@@ -6,8 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QRegularExpression>
-#include <optional>
+#include <atomic>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -18,10 +17,13 @@
 #include "levels.h"
 #include "moves.h"
 #include "new_game.h"
+#include "pattern_heuristic.h"
 #include "program_windows.h"
 #include "qt_text.h"
 #include "recording_pacer.h"
+#include "solver.h"
 #include "user_input.h"
+#include "way_finder.h"
 
 namespace {
 
@@ -40,12 +42,16 @@ protected:
 
     QString HintPanel() const { return Form1->StatusBar1->PanelText(TForm1::BannerPanel); }
 
-    // The moves a hint on show says are left; none while no hint with a count is on show.
-    std::optional<int> MovesLeft() const {
-        static const QRegularExpression count(
-            QStringLiteral("^Подсказка: \\d+ \\S+, до цели (\\d+) "));
-        const QRegularExpressionMatch match = count.match(HintPanel());
-        return match.hasMatch() ? std::optional(match.captured(1).toInt()) : std::nullopt;
+    // The length of the game board's shortest way home, by the solver the hints come from: once a
+    // hint has come, its tables are built.
+    static int32_t ShortestLength() {
+        const std::atomic<bool> never{false};
+        return FindShortestWay(*PatternHeuristic::Shared(never), GameBoard, never).Length();
+    }
+
+    // What a hint to slide the tile, beside the empty cell, says with so many moves left.
+    static QString HintFor(int32_t tile, int32_t movesLeft) {
+        return ToQString(HintText({tile, WayToEmptyCell(GameBoard, tile), movesLeft}));
     }
 
     // Waits until a hint that names a tile is on show; that tile, marked and focused, or 0.
@@ -79,16 +85,20 @@ protected:
 // fewer, until the win; neither the moves nor the clock count a hint.
 TEST_F(Hints, KeyHShowsTheShortestWayHomeMoveByMove) {
     StartGameFromMenu(kNovice);
-    PressKey(*Form1, Qt::Key_H);
-    // Until the way is found, the player sees and hears that it is being looked for, the focus
-    // where it was: the empty cell, where every game starts.
-    EXPECT_EQ(HintPanel(), ToQString(HintSearchingText()));
-    EXPECT_EQ(Form1->FocusedControl(), Form1->EmptyCell);
-    EXPECT_EQ(FocusedDescription(), HintPanel());
+    {
+        // Until the way is found, the player sees and hears that it is being looked for, the focus
+        // where it was: the empty cell, where every game starts.
+        const WayFinder::Hold searchHeldBack;
+        PressKey(*Form1, Qt::Key_H);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(HintPanel(), ToQString(HintSearchingText()));
+        EXPECT_EQ(Form1->FocusedControl(), Form1->EmptyCell);
+        EXPECT_EQ(FocusedDescription(), HintPanel());
+    }
     int32_t tile = AwaitHint();
     ASSERT_NE(tile, 0) << "no hint came";
-    const std::optional<int> first = MovesLeft();
-    ASSERT_TRUE(first) << HintPanel().toStdString();
+    const int32_t first = ShortestLength();
+    EXPECT_EQ(HintPanel(), HintFor(tile, first));
     EXPECT_EQ(FocusedDescription(), HintPanel());
     EXPECT_EQ(Form1->StatusBar1->PanelText(TForm1::MovesPanel), "Ходов: 0");
     // Asked again without a move, it says the same.
@@ -97,10 +107,9 @@ TEST_F(Hints, KeyHShowsTheShortestWayHomeMoveByMove) {
     EXPECT_EQ(HintPanel(), said);
     EXPECT_EQ(HintedTile(), tile);
 
-    for (int left = *first; left > 0; --left) {
+    for (int32_t left = first; left > 0; --left) {
         SCOPED_TRACE(left);
-        ASSERT_EQ(MovesLeft(), left);
-        ASSERT_TRUE(BesideEmptyCell(GameBoard, tile));
+        ASSERT_EQ(HintPanel(), HintFor(tile, left));
         PressKey(*Form1, Qt::Key_Return);
         EXPECT_FALSE(Form1->label[tile - 1]->Marked()) << "the hint outlived the move";
         if (left == 1) {
@@ -114,7 +123,7 @@ TEST_F(Hints, KeyHShowsTheShortestWayHomeMoveByMove) {
         ASSERT_NE(tile, 0);
     }
     EXPECT_TRUE(Form4->Visible());
-    EXPECT_EQ(Session.MoveCount, *first);
+    EXPECT_EQ(Session.MoveCount, first);
 }
 
 // By the context menu, with the tiles' sliding off: the tile is marked steadily, and a move off
@@ -132,7 +141,8 @@ TEST_F(Hints, TheContextMenuHintsAndAMoveOffTheWayIsTakenIntoAccount) {
     EXPECT_FALSE(Form1->PopupMenu1.Open());
     const int32_t hinted = AwaitHint();
     ASSERT_NE(hinted, 0);
-    const int before = MovesLeft().value_or(-1);
+    const int32_t before = ShortestLength();
+    EXPECT_EQ(HintPanel(), HintFor(hinted, before));
     EXPECT_FALSE(Form1->HintTimer.Ticking()) << "a tile flashes with the animation off";
 
     int32_t other = 1;
@@ -143,8 +153,10 @@ TEST_F(Hints, TheContextMenuHintsAndAMoveOffTheWayIsTakenIntoAccount) {
     EXPECT_FALSE(Form1->label[hinted - 1]->Marked());
     EXPECT_FALSE(HintPanel().startsWith("Подсказка"));
     PressKey(*Form1, Qt::Key_H);
-    ASSERT_NE(AwaitHint(), 0);
-    const int after = MovesLeft().value_or(-1);
+    const int32_t next = AwaitHint();
+    ASSERT_NE(next, 0);
+    const int32_t after = ShortestLength();
+    EXPECT_EQ(HintPanel(), HintFor(next, after));
     EXPECT_TRUE(after == before + 1 || after == before - 1) << before << " then " << after;
 }
 
@@ -173,12 +185,12 @@ TEST_F(Hints, ABoardInOrderBeforeTheWinIsLedToTheWinByAMoveAwayAndBack) {
     PressKey(*Form1, Qt::Key_H);
     const int32_t tile = AwaitHint();
     ASSERT_NE(tile, 0) << "seed " << seed;
-    EXPECT_EQ(HintPanel(), ToQString(InOrderHintText(tile, MoveDir::Right)));
+    EXPECT_EQ(HintPanel(), ToQString(HintText({tile, MoveDir::Right, 2, true})));
     PressKey(*Form1, Qt::Key_Return);
     EXPECT_FALSE(Form4->Visible());
     PressKey(*Form1, Qt::Key_H);
     ASSERT_EQ(AwaitHint(), tile);
-    EXPECT_EQ(MovesLeft(), 1);
+    EXPECT_EQ(HintPanel(), HintFor(tile, 1));
     PressKey(*Form1, Qt::Key_Return);
     EXPECT_TRUE(Form4->Visible());
     EXPECT_EQ(Session.MoveCount, 2);

@@ -290,11 +290,11 @@ void Form::keyPressEvent(QKeyEvent* event) {
             focused_->update();
         }
     }
-    const Key key = KeyOf(*event);
+    const KeyStroke key = KeyOf(*event);
     if (OnKeyDown && OnKeyDown(key)) {
         return;
     }
-    switch (key) {
+    switch (key.Name) {
         case Key::Tab:
             MoveFocus(+1);
             break;

@@ -77,7 +77,7 @@ public:
     // and Space click the focused one. The key handler sees every key first and returns true for
     // the keys it takes. A held key acts once: its repeats are ignored, so a key held down cannot
     // pile up work behind a slide, and a hidden form takes no keys.
-    std::function<bool(Key key)> OnKeyDown;
+    std::function<bool(const KeyStroke& key)> OnKeyDown;
     Control* FocusedControl() const { return focused_; }
     // Moves the focus (nowhere with nullptr) and tells a screen reader where it went.
     void SetFocusedControl(Control* control);

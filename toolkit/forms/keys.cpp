@@ -5,11 +5,12 @@
 namespace tk {
 
 namespace {
-// Qt names a letter it has no key code for, as every Cyrillic one, by its capital's code point.
-constexpr int kCyrillicCapitalEr = 0x0420;  // Р
-}  // namespace
 
-Key KeyOf(const QKeyEvent& event) {
+// Qt names a letter key by its capital's code point, Latin or not; its own key names for other
+// keys lie beyond Unicode's code points.
+constexpr int kLastCodePoint = 0x10FFFF;
+
+Key NamedKey(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Tab:
             return event.modifiers().testFlag(Qt::ShiftModifier) ? Key::BackTab : Key::Tab;
@@ -32,12 +33,19 @@ Key KeyOf(const QKeyEvent& event) {
             return Key::Down;
         case Qt::Key_0:
             return Key::Zero;
-        case Qt::Key_H:
-        case kCyrillicCapitalEr:
-            return Key::H;
         default:
             return Key::Other;
     }
+}
+
+}  // namespace
+
+KeyStroke KeyOf(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key > 0 && key <= kLastCodePoint && QChar::isLetter(static_cast<char32_t>(key))) {
+        return {Key::Letter, static_cast<char32_t>(key)};
+    }
+    return {NamedKey(event), 0};
 }
 
 }  // namespace tk
