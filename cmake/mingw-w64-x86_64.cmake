@@ -1,5 +1,5 @@
-# Cross-builds for 64-bit Windows with Debian's MinGW-w64 compilers, and runs what it builds (the
-# tests through ctest) under Wine. The posix flavour of the compilers is the one whose standard
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64 compilers; the game's own build then runs
+# what it builds under Wine (cmake/run_under_wine.cmake). The posix flavour of the compilers is the one whose standard
 # library has std::thread and std::mutex.
 # Usage: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake ...
 set(CMAKE_SYSTEM_NAME Windows)
@@ -17,6 +17,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-find_program(KVADRELKA_WINE NAMES wine wine64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KVADRELKA_WINE})

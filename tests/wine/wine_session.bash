@@ -6,10 +6,9 @@
 # shellcheck source=../support/x_session.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.bash"
 
+# shellcheck source=../../cmake/wine_environment.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/wine_environment.bash"
 export WINEPREFIX=$session_dir/prefix
-export WINEDEBUG=-all
-# Wine offers to install Mono and Gecko, which the program needs neither of.
-export WINEDLLOVERRIDES=mscoree,mshtml=
 cp -a "$BUILD_PREFIX" "$WINEPREFIX"
 
 # Wine's server and services belong to the prefix: ending the server ends them all.

@@ -11,6 +11,13 @@ windows_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 windows_toolchain=$windows_root/cmake/mingw-w64-x86_64.cmake
 windows_jobs=$(nproc)
 
+# The cross-built Qt runs this system's moc, rcc and uic: Qt's build and every build against it are
+# told where they are. Prints the CMake options, one a line, once dpkg-dev is installed.
+windows_qt_host_options() {
+    echo "-DQT_HOST_PATH=/usr"
+    echo "-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+}
+
 # Installs the cross compilers, Wine, NSIS and the host's Qt tools the cross build of Qt uses.
 windows_install_packages() {
     "$windows_root/tools/deps" g++-mingw-w64-x86-64-posix wine wine64 nsis qt6-base-dev-tools \
