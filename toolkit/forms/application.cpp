@@ -45,12 +45,12 @@ Application::Application(int& argc, char** argv) {
     startup::AskForMillisecondSleeps();
     InstallAccessibility();
     QApplication::setFont(ToQFont(Font{}));
-    signals_ = std::make_unique<startup::TerminationSignals>(&Application::Terminate);
+    terminationRequests_ = std::make_unique<startup::TerminationRequests>(&Application::Terminate);
 }
 
 Application::~Application() {
     fonts_.Wait();  // Qt's font list is made through the application object
-    signals_.reset();
+    terminationRequests_.reset();
     DestroyForms();
     qt_.reset();
     instance = nullptr;

@@ -8,7 +8,7 @@
 
 #include "font_preparation.h"
 #include "form.h"
-#include "termination_signals.h"
+#include "termination_requests.h"
 
 namespace tk {
 
@@ -63,7 +63,7 @@ private:
     // Started before Qt connects to the display, done before the main form's first paint.
     startup::FontPreparation fonts_;
     std::vector<std::unique_ptr<Form>> forms_;
-    std::unique_ptr<startup::TerminationSignals> signals_;
+    std::unique_ptr<startup::TerminationRequests> terminationRequests_;
 };
 
 }  // namespace tk

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include "termination_signals.h"
+#include "termination_requests.h"
 
 namespace startup {
 
-class TerminationSignals::Listener : public QAbstractNativeEventFilter {
+class TerminationRequests::Listener : public QAbstractNativeEventFilter {
 public:
     explicit Listener(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -35,9 +35,9 @@ private:
     std::function<void()> onEnd_;
 };
 
-TerminationSignals::TerminationSignals(std::function<void()> onSignal)
-    : listener_(std::make_unique<Listener>(std::move(onSignal))) {}
+TerminationRequests::TerminationRequests(std::function<void()> onRequest)
+    : listener_(std::make_unique<Listener>(std::move(onRequest))) {}
 
-TerminationSignals::~TerminationSignals() = default;
+TerminationRequests::~TerminationRequests() = default;
 
 }  // namespace startup

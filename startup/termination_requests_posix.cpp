@@ -1,4 +1,4 @@
-#include "termination_signals.h"
+#include "termination_requests.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,12 +23,12 @@ void ForwardSignal(int) {
 
 }  // namespace
 
-class TerminationSignals::Listener : public QSocketNotifier {
+class TerminationRequests::Listener : public QSocketNotifier {
 public:
     using QSocketNotifier::QSocketNotifier;
 };
 
-TerminationSignals::TerminationSignals(std::function<void()> onSignal) {
+TerminationRequests::TerminationRequests(std::function<void()> onRequest) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
         // Without the pair no signal can reach the event loop, so both keep the system's default.
         qWarning(
@@ -39,10 +39,10 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal) {
     }
     listener_ = std::make_unique<Listener>(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(listener_.get(), &QSocketNotifier::activated,
-                     [onSignal = std::move(onSignal)] {
+                     [onRequest = std::move(onRequest)] {
                          char byte;
                          [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
-                         onSignal();
+                         onRequest();
                      });
     struct sigaction action = {};
     action.sa_handler = ForwardSignal;
@@ -52,7 +52,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal) {
     sigaction(SIGINT, &action, nullptr);
 }
 
-TerminationSignals::~TerminationSignals() {
+TerminationRequests::~TerminationRequests() {
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
     listener_.reset();
