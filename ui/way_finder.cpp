@@ -1,5 +1,7 @@
 #include "way_finder.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <utility>
 
 #include "pattern_heuristic.h"
@@ -26,7 +28,20 @@ WayFinder::Hold::~Hold() {
     holdReleased.notify_all();
 }
 
-WayFinder::WayFinder(QObject* context, Found found) : context_(context), found_(std::move(found)) {}
+// Woken by a bare event, never read here: nothing of the result rides on Qt's queue.
+class WayFinder::Waker : public QObject {
+public:
+    Waker(WayFinder& finder, QObject* context) : QObject(context), finder_(finder) {}
+
+protected:
+    void customEvent(QEvent*) override { finder_.Deliver(); }
+
+private:
+    WayFinder& finder_;
+};
+
+WayFinder::WayFinder(QObject* context, Found found)
+    : waker_(std::make_unique<Waker>(*this, context)), found_(std::move(found)) {}
 
 WayFinder::~WayFinder() {
     Cancel();
@@ -105,8 +120,7 @@ void WayFinder::Work() {
             const std::lock_guard lock(mutex_);
             result_ = Result{std::move(way), std::move(job.cancelled)};
         }
-        QMetaObject::invokeMethod(
-            context_, [this] { Deliver(); }, Qt::QueuedConnection);
+        QCoreApplication::postEvent(waker_.get(), new QEvent(QEvent::User));
     }
 }
 

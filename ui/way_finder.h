@@ -16,7 +16,9 @@
 // Looks for the shortest way home on a thread of its own, so that the clock, the banner and the
 // slides never wait for it. The thread and the solver's tables are made at the first search and
 // kept for the run; until then the program holds nothing of them. What is found comes back in the
-// event loop of the thread that made the finder.
+// event loop of the context's thread. It crosses under the finder's own mutex, and the event that
+// wakes that thread carries nothing: Qt's queue locks out of ThreadSanitizer's sight, which would
+// take a result carried in it for a data race.
 class WayFinder {
 public:
     using Found = std::function<void(const ShortestWay& way)>;
@@ -60,22 +62,24 @@ private:
         ShortestWay way;
         CancelFlag cancelled;
     };
+    class Waker;
 
     void Start(Search search);
     void Work();
     bool AwaitRelease();
+    // On the context's thread, woken by the worker: hands on the last result unless cancelled.
     void Deliver();
 
-    QObject* context_;
+    // A child of the context, so in its thread; its end drops a wake-up not yet delivered.
+    std::unique_ptr<Waker> waker_;
     Found found_;
     CancelFlag cancelled_;  // the search last started
     bool searching_ = false;
 
-    // The worker's side. Its result is handed over under the mutex, and only a wake-up goes
-    // through Qt's event queue.
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<Job> next_;
+    // Only the last result counts: the one before it was cancelled by the search after it.
     std::optional<Result> result_;
     // Only the program's end stops the tables' build: a new game wants the same tables.
     std::atomic<bool> stopping_{false};
