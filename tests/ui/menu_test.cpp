@@ -3,6 +3,7 @@
 // leaving the program.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QTimer>
 #include <map>
@@ -372,6 +373,21 @@ TEST_F(MenuTest, ItemsLightUpPurpleOnlyUnderThePointer) {
             EXPECT_EQ(Form2->grab().toImage().pixelColor(corner), background.pixelColor(corner));
         }
     }
+}
+
+// Qt's Windows platform brings the pointer's arrival from outside the program's windows as an
+// enter alone, with no move: the item lights up all the same, and goes dark as the pointer leaves.
+TEST_F(MenuTest, AnItemLightsUpAsThePointerEntersItWithoutAMove) {
+    const QImage background = SharedPictures()->MenuBackground().toImage();
+    tk::Label* item = Form2->Label2;
+    const QPoint corner = item->geometry().topLeft() + QPoint(2, 2);  // clear of the text
+    const QPointF inside = item->rect().center();
+    QEnterEvent enter(inside, item->mapTo(Form2, inside), item->mapToGlobal(inside));
+    QCoreApplication::sendEvent(item, &enter);
+    EXPECT_EQ(Form2->grab().toImage().pixelColor(corner), tk::clPurple);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(item, &leave);
+    EXPECT_EQ(Form2->grab().toImage().pixelColor(corner), background.pixelColor(corner));
 }
 
 TEST_F(MenuTest, ExitClosesTheMainWindowWhichEndsTheLoop) {

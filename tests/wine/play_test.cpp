@@ -91,6 +91,24 @@ TEST_F(OnWindows, OneGameFromTheMenuToTheResultAndOut) {
     ASSERT_NO_FATAL_FAILURE(PlayOneGameByPointer(PointerClick));
 }
 
+// The pointer comes from beside the menu straight onto an item in one move, which Windows'
+// platform brings as an enter alone: the item lights up all the same.
+TEST_F(OnWindows, AMenuItemLightsUpAtThePointersFirstMoveOntoIt) {
+    Form2->Show();
+    ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form2); }));
+    RECT frame;
+    ASSERT_TRUE(GetWindowRect(reinterpret_cast<HWND>(Form2->winId()), &frame));
+    ASSERT_TRUE(SetCursorPos(frame.left - 10, (frame.top + frame.bottom) / 2));
+    QCoreApplication::processEvents();
+    const tk::Label& item = *Form2->Label2;
+    const QPointF centre =
+        QPointF(item.mapTo(Form2, item.rect().center())) * Form2->devicePixelRatioF();
+    POINT point{qRound(centre.x()), qRound(centre.y())};
+    ASSERT_TRUE(ClientToScreen(reinterpret_cast<HWND>(Form2->winId()), &point));
+    ASSERT_TRUE(SetCursorPos(point.x, point.y));
+    EXPECT_TRUE(ProcessEventsUntil([&item] { return !item.Transparent(); }, kAnswerLimitMs));
+}
+
 // The same game by keys alone, typed through the system: the menu's items chosen with Enter and
 // Space, every tile slid with the arrow that points the way it goes.
 TEST_F(OnWindows, OneGameByKeysAlone) {

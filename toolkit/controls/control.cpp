@@ -114,6 +114,14 @@ void Control::mouseMoveEvent(QMouseEvent*) {
     }
 }
 
+// Qt's Windows platform (6.4 at least) brings the pointer's first move from outside the program's
+// windows onto a control as an enter alone; the pointer is over the control all the same.
+void Control::enterEvent(QEnterEvent*) {
+    if (OnMouseMove) {
+        OnMouseMove();
+    }
+}
+
 void Control::leaveEvent(QEvent*) {
     if (OnMouseLeave) {
         OnMouseLeave();

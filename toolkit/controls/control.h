@@ -56,13 +56,15 @@ public:
     std::function<QString()> Description;
 
     std::function<void()> OnClick;
-    std::function<void()> OnMouseMove;  // the pointer moved over the control, button or not
+    // The pointer moved over the control, button or not, or came onto it.
+    std::function<void()> OnMouseMove;
     std::function<void()> OnMouseLeave;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
     void NotifyStateChange(QAccessible::State changed);

@@ -23,15 +23,18 @@ namespace tk {
 static Qt::WindowFlags FlagsFor(Border border, bool inTaskBar) {
     // A tool window is transient for the application, so task bars leave it out.
     const Qt::WindowFlags base = inTaskBar ? Qt::Window : Qt::Tool;
+    // Windows gives a framed window a sizable frame, which a window manager offers to resize and
+    // maximise, unless it is marked fixed; other systems take the fixed size alone.
+    const Qt::WindowFlags fixedFrame = base | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                       Qt::MSWindowsFixedSizeDialogHint;
     switch (border) {
         case Border::None:
             return base | Qt::FramelessWindowHint;
         case Border::Single:
-            return base | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint;
+            return fixedFrame;
         case Border::SingleMinimise:
-            return base | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+            return fixedFrame | Qt::WindowMinimizeButtonHint;
     }
     return base;
 }
