@@ -111,16 +111,20 @@ constexpr CellSet CellBit(int32_t cellNumber) {
     return CellSet{1} << cellNumber;
 }
 
+constexpr CellSet ColumnCells(int32_t col) {
+    CellSet cells = 0;
+    for (int32_t row = 1; row <= kBoardSide; ++row) {
+        cells |= CellBit(CellNumber({col, row}));
+    }
+    return cells;
+}
+inline constexpr CellSet kLeftColumn = ColumnCells(1);
+inline constexpr CellSet kRightColumn = ColumnCells(kBoardSide);
+
 // Every cell that touches one of `cells` in its row or column.
 constexpr CellSet NeighbourSet(CellSet cells) {
-    CellSet leftColumn = 0;
-    CellSet rightColumn = 0;
-    for (int32_t row = 1; row <= kBoardSide; ++row) {
-        leftColumn |= CellBit(CellNumber({1, row}));
-        rightColumn |= CellBit(CellNumber({kBoardSide, row}));
-    }
     // A step along a row changes the number by one, a step along a column by a row's length.
-    return (((cells & ~rightColumn) << 1) | ((cells & ~leftColumn) >> 1) | (cells << kBoardSide) |
+    return (((cells & ~kRightColumn) << 1) | ((cells & ~kLeftColumn) >> 1) | (cells << kBoardSide) |
             (cells >> kBoardSide)) &
            kAllCells;
 }

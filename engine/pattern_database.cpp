@@ -147,7 +147,7 @@ private:
     // a later tile on a cell passed counts one cell more or one fewer below it.
     static uint32_t IndexChange(int32_t i, int32_t from, int32_t to,
                                 const std::array<int32_t, kCellCount>& tileOn) {
-        if (RowOf(to) == RowOf(from)) {  // along a row: no cell passed
+        if (to == from + 1 || to == from - 1) {  // along a row: no cell passed
             return static_cast<uint32_t>((to - from) * kDigitWeights[i]);
         }
         const int32_t step = to > from ? 1 : -1;
