@@ -91,21 +91,34 @@ TEST_F(OnWindows, OneGameFromTheMenuToTheResultAndOut) {
     ASSERT_NO_FATAL_FAILURE(PlayOneGameByPointer(PointerClick));
 }
 
-// The pointer comes from beside the menu straight onto an item in one move, which Windows'
-// platform brings as an enter alone: the item lights up all the same.
+// Moves the pointer to a point of the screen as a mouse moves it, through the system's input.
+void PointerMoveTo(POINT point) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(point.x, 65536, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = MulDiv(point.y, 65536, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ASSERT_EQ(SendInput(1, &input, sizeof input), 1u);
+}
+
+// The pointer comes from beside the menu straight onto an item in one move, through the system's
+// input: the item lights up at once. (Wine's input brings a move with the enter; the enter alone,
+// as Qt 6.4's Windows platform can bring it, is the window tests' case.)
 TEST_F(OnWindows, AMenuItemLightsUpAtThePointersFirstMoveOntoIt) {
     Form2->Show();
     ASSERT_TRUE(ProcessEventsUntil([] { return OnScreen(*Form2); }));
+    const auto window = reinterpret_cast<HWND>(Form2->winId());
     RECT frame;
-    ASSERT_TRUE(GetWindowRect(reinterpret_cast<HWND>(Form2->winId()), &frame));
-    ASSERT_TRUE(SetCursorPos(frame.left - 10, (frame.top + frame.bottom) / 2));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(GetWindowRect(window, &frame));
+    ASSERT_NO_FATAL_FAILURE(PointerMoveTo({frame.left - 10, (frame.top + frame.bottom) / 2}));
     const tk::Label& item = *Form2->Label2;
+    ASSERT_TRUE(ProcessEventsUntil([&item] { return item.Transparent(); }, kAnswerLimitMs))
+        << "the item is lit with the pointer beside the window";
     const QPointF centre =
         QPointF(item.mapTo(Form2, item.rect().center())) * Form2->devicePixelRatioF();
     POINT point{qRound(centre.x()), qRound(centre.y())};
-    ASSERT_TRUE(ClientToScreen(reinterpret_cast<HWND>(Form2->winId()), &point));
-    ASSERT_TRUE(SetCursorPos(point.x, point.y));
+    ASSERT_TRUE(ClientToScreen(window, &point));
+    ASSERT_NO_FATAL_FAILURE(PointerMoveTo(point));
     EXPECT_TRUE(ProcessEventsUntil([&item] { return !item.Transparent(); }, kAnswerLimitMs));
 }
 
